@@ -1,0 +1,15 @@
+#pragma once
+// Code page 852 at the file boundary: exact two-way table with UTF-8.
+#include <string>
+#include <string_view>
+
+#include "suite/runtime/Blad.h"
+
+namespace runtime {
+
+// A text that code page 852 cannot hold is an error value naming the character.
+Wynik<std::string> doCp852(std::string_view utf8);
+std::string zCp852(std::string_view cp852);
+bool mozliwyWCp852(char32_t c);
+
+}  // namespace runtime

@@ -1,0 +1,50 @@
+#include "suite/runtime/Zaokraglenie.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace runtime {
+
+// The value is read as a person reads it: its 15 significant decimal digits, which removes the binary
+// representation error of amounts (1.005 is stored as 1.00499999999999989...). The decimal text is then
+// rounded half away from zero.
+double Zaokraglij(double x, int dziesietne) {
+    if (!std::isfinite(x) || x == 0.0) return x;
+    if (dziesietne < 0) dziesietne = 0;
+    if (dziesietne > 15) return x;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    // buf: d.dddddddddddddde[+-]XX
+    std::string cyfry;
+    cyfry += buf[0];
+    cyfry.append(buf + 2, 14);
+    int wykladnik = std::atoi(buf + 17);
+    // Number = 0.cyfry * 10^(wykladnik+1); digits kept after the point: dziesietne.
+    int zostaw = wykladnik + 1 + dziesietne;  // digits of cyfry to keep
+    if (zostaw < 0) return 0.0;
+    std::string wynik;
+    if (zostaw >= static_cast<int>(cyfry.size())) {
+        wynik = cyfry;
+    } else {
+        wynik = cyfry.substr(0, zostaw);
+        bool wGore = cyfry[zostaw] >= '5';
+        if (wGore) {
+            int i = zostaw - 1;
+            while (i >= 0 && wynik[i] == '9') wynik[i--] = '0';
+            if (i >= 0) {
+                ++wynik[i];
+            } else {
+                wynik.insert(wynik.begin(), '1');
+                ++wykladnik;
+            }
+        }
+        if (wynik.empty()) return 0.0;
+    }
+    std::string tekst = "0." + wynik + "e" + std::to_string(wykladnik + 1);
+    double r = std::strtod(tekst.c_str(), nullptr);
+    return x < 0 ? -r : r;
+}
+
+}  // namespace runtime
