@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libshp-dev
-  python3 python3-dbfread python3-dbf
+  python3 python3-dbfread python3-dbf locales
 )
 
 missing=()

@@ -11,5 +11,6 @@ namespace runtime {
 Wynik<std::string> doCp852(std::string_view utf8);
 std::string zCp852(std::string_view cp852);
 bool mozliwyWCp852(char32_t c);
+char32_t znakCp852(unsigned char bajt);  // the Unicode character of one byte
 
 }  // namespace runtime

@@ -44,4 +44,13 @@ private:
 int OstatniDzien(int miesiac, int rok);  // number of the last day of the month (leap years)
 bool RokPrzestepny(int rok);
 
+// The xBase functions of dates.
+Data Date();                          // today, by the runtime's clock
+std::string DToC(Data d);             // with the separator of pub().Opcje at the time of the call
+Data CToD(std::string_view tekst);    // any one-character separator; "00/00/0000" and blanks: the empty date
+std::string DToS(Data d);             // "YYYYMMDD", 8 blanks for the empty date
+int Year(Data d);                     // 0 for the empty date
+int Month(Data d);
+int Day(Data d);
+
 }  // namespace runtime

@@ -1,7 +1,7 @@
 #include "suite/runtime/Zaokraglenie.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -9,13 +9,14 @@ namespace runtime {
 
 // The value is read as a person reads it: its 15 significant decimal digits, which removes the binary
 // representation error of amounts (1.005 is stored as 1.00499999999999989...). The decimal text is then
-// rounded half away from zero.
+// rounded half away from zero. to_chars and from_chars ignore the process locale (a Polish one writes a
+// decimal comma).
 double Zaokraglij(double x, int dziesietne) {
     if (!std::isfinite(x) || x == 0.0) return x;
     if (dziesietne < 0) dziesietne = 0;
     if (dziesietne > 15) return x;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    char buf[64] = {};
+    std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14);
     // buf: d.dddddddddddddde[+-]XX
     std::string cyfry;
     cyfry += buf[0];
@@ -43,7 +44,8 @@ double Zaokraglij(double x, int dziesietne) {
         if (wynik.empty()) return 0.0;
     }
     std::string tekst = "0." + wynik + "e" + std::to_string(wykladnik + 1);
-    double r = std::strtod(tekst.c_str(), nullptr);
+    double r = 0.0;
+    std::from_chars(tekst.data(), tekst.data() + tekst.size(), r);
     return x < 0 ? -r : r;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "suite/runtime/Zaokraglenie.h"
 
 namespace {
@@ -9,6 +11,8 @@ struct Przypadek {
     int dziesietne;
     double oczekiwane;
 };
+
+void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.x << "," << p.dziesietne; }
 
 class Zaokraglanie : public ::testing::TestWithParam<Przypadek> {};
 

@@ -1,0 +1,122 @@
+#include "suite/runtime/Katalogi.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "suite/runtime/Tekst.h"
+
+namespace fs = std::filesystem;
+
+namespace runtime {
+
+namespace {
+
+Blad bladPliku(const std::string& co, const fs::path& p, const std::error_code& ec) {
+    return Blad{co + " " + p.string() + ": " + ec.message()};
+}
+
+// Classic backtracking over characters: `*` any run, `?` one character, others equal after Upper.
+bool pasuje(const std::u32string& n, const std::u32string& w) {
+    size_t i = 0, j = 0, gwiazdka = std::u32string::npos, powrot = 0;
+    while (i < n.size()) {
+        if (j < w.size() && (w[j] == U'?' || w[j] == n[i])) {
+            ++i;
+            ++j;
+        } else if (j < w.size() && w[j] == U'*') {
+            gwiazdka = j++;
+            powrot = i;
+        } else if (gwiazdka != std::u32string::npos) {
+            j = gwiazdka + 1;
+            i = ++powrot;
+        } else {
+            return false;
+        }
+    }
+    while (j < w.size() && w[j] == U'*') ++j;
+    return j == w.size();
+}
+
+std::u32string wielkie(std::string_view s) { return doU32(Upper(s)); }
+
+}  // namespace
+
+bool KatalogIstnieje(const fs::path& katalog) {
+    std::error_code ec;
+    return !katalog.empty() && fs::is_directory(katalog, ec);
+}
+
+Status MakeDir(const fs::path& katalog) {
+    std::error_code ec;
+    fs::create_directories(katalog, ec);
+    if (ec || !fs::is_directory(katalog, ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+        return bladPliku("Nie można utworzyć katalogu", katalog, ec);
+    }
+    return Sukces();
+}
+
+Status UsunKatalog(const fs::path& katalog) {
+    std::error_code ec;
+    if (!fs::is_directory(katalog, ec))
+        return bladPliku("Nie można usunąć katalogu", katalog, std::make_error_code(std::errc::not_a_directory));
+    fs::remove_all(katalog, ec);
+    if (ec) return bladPliku("Nie można usunąć katalogu", katalog, ec);
+    return Sukces();
+}
+
+Status KopiujPlik(const fs::path& zrodlo, const fs::path& cel) {
+    std::error_code ec;
+    if (!fs::is_regular_file(zrodlo, ec))
+        return bladPliku("Nie można skopiować pliku", zrodlo, std::make_error_code(std::errc::no_such_file_or_directory));
+    fs::copy_file(zrodlo, cel, fs::copy_options::overwrite_existing, ec);
+    if (ec) return bladPliku("Nie można skopiować pliku " + zrodlo.string() + " do", cel, ec);
+    return Sukces();
+}
+
+Status UsunPlik(const fs::path& plik) {
+    std::error_code ec;
+    if (fs::is_directory(plik, ec))
+        return bladPliku("Nie można usunąć pliku", plik, std::make_error_code(std::errc::is_a_directory));
+    if (!fs::remove(plik, ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+        return bladPliku("Nie można usunąć pliku", plik, ec);
+    }
+    return Sukces();
+}
+
+bool PasujeDoWzorca(std::string_view nazwa, std::string_view wzorzec) {
+    auto n = wielkie(nazwa);
+    auto w = wielkie(wzorzec);
+    if (pasuje(n, w)) return true;
+    // "NAZWA.*" stands for the name with any extension or none.
+    return n.find(U'.') == std::u32string::npos && w.ends_with(U".*") && pasuje(n + U'.', w);
+}
+
+std::vector<std::string> Directory(const fs::path& wzorzec) {
+    std::vector<std::string> nazwy;
+    auto katalog = wzorzec.parent_path();
+    if (katalog.empty()) katalog = ".";
+    auto w = wzorzec.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(katalog, ec), koniec; !ec && it != koniec; it.increment(ec)) {
+        std::error_code ec2;
+        auto nazwa = it->path().filename().string();
+        if (it->is_regular_file(ec2) && PasujeDoWzorca(nazwa, w)) nazwy.push_back(nazwa);
+    }
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
+}
+
+std::vector<fs::path> ZnajdzPlik(const fs::path& katalog, std::string_view nazwa) {
+    std::vector<fs::path> pliki;
+    auto szukana = Upper(nazwa);
+    std::error_code ec;
+    for (fs::directory_iterator it(katalog, ec), koniec; !ec && it != koniec; it.increment(ec)) {
+        std::error_code ec2;
+        if (it->is_regular_file(ec2) && Upper(it->path().filename().string()) == szukana) pliki.push_back(it->path());
+    }
+    std::sort(pliki.begin(), pliki.end());
+    return pliki;
+}
+
+}  // namespace runtime

@@ -1,0 +1,32 @@
+#pragma once
+// Directories and files. Failures come back as error values naming the path.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "suite/runtime/Blad.h"
+
+namespace runtime {
+
+// With or without a trailing separator.
+bool KatalogIstnieje(const std::filesystem::path& katalog);
+// Creates the directory and any missing parent; an existing directory is reused.
+Status MakeDir(const std::filesystem::path& katalog);
+// Removes the directory with everything in it.
+Status UsunKatalog(const std::filesystem::path& katalog);
+// Copies a regular file; an existing target is replaced.
+Status KopiujPlik(const std::filesystem::path& zrodlo, const std::filesystem::path& cel);
+Status UsunPlik(const std::filesystem::path& plik);
+
+// Names of the regular files whose name matches the last component of `wzorzec`, a pattern with `*` and `?`
+// matched without regard to case ("*.*" and "NAZWA.*" also match names without a dot); sorted, without the
+// directory. A missing directory gives an empty list.
+std::vector<std::string> Directory(const std::filesystem::path& wzorzec);
+bool PasujeDoWzorca(std::string_view nazwa, std::string_view wzorzec);
+
+// Every regular file in `katalog` whose name is `nazwa` without regard to case, sorted: the file system is
+// case-sensitive, so a table may exist under two spellings, which the caller reports.
+std::vector<std::filesystem::path> ZnajdzPlik(const std::filesystem::path& katalog, std::string_view nazwa);
+
+}  // namespace runtime

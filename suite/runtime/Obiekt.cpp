@@ -1,0 +1,7 @@
+#include "suite/runtime/Obiekt.h"
+
+namespace runtime {
+
+Obiekt::~Obiekt() = default;
+
+}  // namespace runtime

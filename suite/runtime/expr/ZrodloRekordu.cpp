@@ -1,0 +1,7 @@
+#include "suite/runtime/expr/ZrodloRekordu.h"
+
+namespace runtime::expr {
+
+ZrodloRekordu::~ZrodloRekordu() = default;
+
+}  // namespace runtime::expr

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "suite/runtime/Katalogi.h"
+#include "tests/support/TymczasowyKatalog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Nazwy = std::vector<std::string>;
+
+void zapisz(const fs::path& p, const std::string& tresc) { std::ofstream(p) << tresc; }
+
+std::string czytaj(const fs::path& p) {
+    std::ifstream f(p);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class Katalogi : public ::testing::Test {
+protected:
+    testy::TymczasowyKatalog tmp;
+};
+
+TEST_F(Katalogi, IstniejeZSeparatoremIBez) {
+    fs::create_directory(tmp / "2024");
+    zapisz(tmp / "plik", "x");
+    EXPECT_TRUE(runtime::KatalogIstnieje(tmp / "2024"));
+    EXPECT_TRUE(runtime::KatalogIstnieje((tmp / "2024").string() + "/"));
+    EXPECT_FALSE(runtime::KatalogIstnieje(tmp / "2023"));
+    EXPECT_FALSE(runtime::KatalogIstnieje((tmp / "2023").string() + "/"));
+    EXPECT_FALSE(runtime::KatalogIstnieje(tmp / "plik"));
+    EXPECT_FALSE(runtime::KatalogIstnieje(""));
+}
+
+TEST_F(Katalogi, TworzenieIUsuwanie) {
+    auto k = tmp / "2024" / "ST-01";
+    ASSERT_TRUE(runtime::MakeDir(k).ok());
+    zapisz(k / "SRODKI.DBF", "x");
+    EXPECT_TRUE(runtime::MakeDir(k).ok());  // reused
+    EXPECT_TRUE(fs::exists(k / "SRODKI.DBF"));
+    zapisz(tmp / "plik", "x");
+    EXPECT_FALSE(runtime::MakeDir(tmp / "plik").ok());
+
+    ASSERT_TRUE(runtime::UsunKatalog(tmp / "2024").ok());
+    EXPECT_FALSE(fs::exists(tmp / "2024"));
+    auto brak = runtime::UsunKatalog(tmp / "2024");
+    ASSERT_FALSE(brak.ok());
+    EXPECT_NE(brak.blad().komunikat.find("2024"), std::string::npos);
+}
+
+TEST_F(Katalogi, KopiowanieIUsuwaniePlikow) {
+    zapisz(tmp / "a.dbf", "nowy");
+    zapisz(tmp / "b.dbf", "stary i dłuższy");
+    ASSERT_TRUE(runtime::KopiujPlik(tmp / "a.dbf", tmp / "b.dbf").ok());
+    EXPECT_EQ(czytaj(tmp / "b.dbf"), "nowy");
+    EXPECT_FALSE(runtime::KopiujPlik(tmp / "brak.dbf", tmp / "c.dbf").ok());
+    EXPECT_FALSE(fs::exists(tmp / "c.dbf"));
+    EXPECT_FALSE(runtime::KopiujPlik(tmp / "a.dbf", tmp / "brak" / "a.dbf").ok());
+
+    ASSERT_TRUE(runtime::UsunPlik(tmp / "a.dbf").ok());
+    EXPECT_FALSE(fs::exists(tmp / "a.dbf"));
+    EXPECT_FALSE(runtime::UsunPlik(tmp / "a.dbf").ok());
+    fs::create_directory(tmp / "kat");
+    EXPECT_FALSE(runtime::UsunPlik(tmp / "kat").ok());
+    EXPECT_TRUE(fs::exists(tmp / "kat"));
+}
+
+struct Wzorzec {
+    const char* wzorzec;
+    Nazwy nazwy;
+};
+
+void PrintTo(const Wzorzec& p, std::ostream* os) { *os << p.wzorzec; }
+
+class Wzorce : public ::testing::TestWithParam<Wzorzec> {
+protected:
+    void SetUp() override {
+        for (const char* n : {"SRODKI.DBF", "Srodki.dbt", "DOKUMENT.DBF", "README", "a.b.c", "Środki.txt", "x1.txt",
+                              "x12.txt"})
+            zapisz(tmp / n, "");
+        fs::create_directory(tmp / "ST-01.DBF");
+    }
+    testy::TymczasowyKatalog tmp;
+};
+
+TEST_P(Wzorce, Directory) {
+    EXPECT_EQ(runtime::Directory(tmp / GetParam().wzorzec), GetParam().nazwy) << GetParam().wzorzec;
+}
+
+const Nazwy kWszystkie = {"DOKUMENT.DBF", "README", "SRODKI.DBF", "Srodki.dbt", "a.b.c", "x1.txt", "x12.txt",
+                          "Środki.txt"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, Wzorce,
+    ::testing::Values(Wzorzec{"*.*", kWszystkie}, Wzorzec{"*", kWszystkie},
+                      Wzorzec{"SRODKI.db*", {"SRODKI.DBF", "Srodki.dbt"}},
+                      Wzorzec{"*.DBF", {"DOKUMENT.DBF", "SRODKI.DBF"}}, Wzorzec{"x?.txt", {"x1.txt"}},
+                      Wzorzec{"x*.TXT", {"x1.txt", "x12.txt"}}, Wzorzec{"README.*", {"README"}},
+                      Wzorzec{"readme", {"README"}}, Wzorzec{"ŚRODKI.*", {"Środki.txt"}},
+                      Wzorzec{"*.b", {}}, Wzorzec{"a.*", {"a.b.c"}}, Wzorzec{"nic*", {}}));
+
+TEST_F(Katalogi, DirectoryBrakujacegoKatalogu) { EXPECT_TRUE(runtime::Directory(tmp / "brak" / "*.*").empty()); }
+
+TEST_F(Katalogi, ZnajdzPlikBezWzgleduNaWielkoscLiter) {
+    zapisz(tmp / "Dokument.dbf", "");
+    EXPECT_EQ(runtime::ZnajdzPlik(tmp.sciezka(), "DOKUMENT.DBF"), std::vector<fs::path>{tmp / "Dokument.dbf"});
+    zapisz(tmp / "srodki.dbf", "");
+    zapisz(tmp / "SRODKI.DBF", "");
+    fs::create_directory(tmp / "Srodki.DBF");
+    EXPECT_EQ(runtime::ZnajdzPlik(tmp.sciezka(), "Srodki.dbf"),
+              (std::vector<fs::path>{tmp / "SRODKI.DBF", tmp / "srodki.dbf"}));
+    EXPECT_TRUE(runtime::ZnajdzPlik(tmp.sciezka(), "AMORTYZ.DBF").empty());
+    EXPECT_TRUE(runtime::ZnajdzPlik(tmp / "brak", "AMORTYZ.DBF").empty());
+}
+
+}  // namespace
