@@ -1,0 +1,203 @@
+#include "suite/dbf/Rekord.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "suite/dbf/Tabela.h"
+#include "suite/runtime/Cp852.h"
+#include "suite/runtime/Zaokraglenie.h"
+
+namespace dbf {
+
+using runtime::Blad;
+using runtime::Status;
+using runtime::Value;
+using runtime::Wynik;
+
+namespace {
+
+constexpr double Potegi[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The decimal text of a number already rounded to d decimals: sign, digits, point, d digits.
+// Gives the length written into out (at least 40 bytes).
+int tekstLiczby(double r, int d, char* out) {
+    if (std::fabs(r) * Potegi[d] < 1e15) {
+        // Exact in a 64-bit integer: r * 10^d lies within a hair of the integer it stands for.
+        long long calosc = std::llround(r * Potegi[d]);
+        unsigned long long u = calosc < 0 ? 0ULL - static_cast<unsigned long long>(calosc) : calosc;
+        char cyfry[24];
+        int k = 0;
+        do {
+            cyfry[k++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0 || k <= d);
+        int n = 0;
+        if (calosc < 0) out[n++] = '-';
+        while (k > d) out[n++] = cyfry[--k];
+        if (d > 0) {
+            out[n++] = '.';
+            while (k > 0) out[n++] = cyfry[--k];
+        }
+        return n;
+    }
+    return std::snprintf(out, 40, "%.*f", d, r);
+}
+
+}  // namespace
+
+Rekord::Rekord(Tabela& tabela) : tabela_(&tabela) {
+    dane_.reserve(tabela.dlugoscRekordu() + 1u);
+    dane_ = tabela.pustyRekord();
+}
+
+void Rekord::wyczysc() {
+    dane_ = tabela_->pustyRekord();
+    numer_ = 0;
+}
+
+const Pole& Rekord::pole(size_t indeks, char typ) const {
+    const Pole& p = tabela_->pola().at(indeks);
+    if (p.typ != typ)
+        throw std::logic_error("Pole " + p.nazwa + " tabeli " + tabela_->nazwa() + " ma typ " + p.typ + ", nie " + typ);
+    return p;
+}
+
+Blad Rekord::blad(const Pole& p, const std::string& co) const {
+    return Blad{co + " (pole " + p.nazwa + " tabeli " + tabela_->nazwa() + ")"};
+}
+
+std::string_view Rekord::surowe(size_t indeks) const {
+    const Pole& p = tabela_->pola().at(indeks);
+    return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
+}
+
+void Rekord::tekst(size_t indeks, std::string& out) const {
+    const Pole& p = pole(indeks, 'C');
+    out = runtime::zCp852(std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc)));
+}
+
+double Rekord::liczba(size_t indeks) const {
+    const Pole& p = pole(indeks, 'N');
+    const char* b = miejsce(p);
+    const char* e = b + p.dlugosc;
+    while (b < e && *b == ' ') ++b;
+    double wynik = 0;
+    // A sign or digits the way other writers leave them; anything else reads 0.
+    if (b < e && *b == '+') ++b;
+    std::from_chars(b, e, wynik);
+    return wynik;
+}
+
+runtime::Data Rekord::data(size_t indeks) const {
+    const Pole& p = pole(indeks, 'D');
+    return runtime::Data::zDbf(std::string_view(miejsce(p), 8));
+}
+
+bool Rekord::logiczny(size_t indeks) const {
+    char c = *miejsce(pole(indeks, 'L'));
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+
+uint32_t Rekord::blokMemo(size_t indeks) const {
+    const Pole& p = pole(indeks, 'M');
+    const char* b = miejsce(p);
+    const char* e = b + p.dlugosc;
+    while (b < e && *b == ' ') ++b;
+    uint32_t blok = 0;
+    std::from_chars(b, e, blok);
+    return blok;
+}
+
+Wynik<Value> Rekord::pobierz(size_t indeks) const {
+    switch (tabela_->pola().at(indeks).typ) {
+        case 'C': {
+            std::string t;
+            tekst(indeks, t);
+            return Value(std::move(t));
+        }
+        case 'N': return Value(liczba(indeks));
+        case 'D': return Value(data(indeks));
+        case 'L': return Value(logiczny(indeks));
+        default: {
+            auto t = tabela_->czytajMemo(blokMemo(indeks));
+            if (!t) return t.blad();
+            return Value(std::move(t.wartosc()));
+        }
+    }
+}
+
+Status Rekord::ustawTekst(size_t indeks, std::string_view utf8) {
+    const Pole& p = pole(indeks, 'C');
+    auto cp852 = runtime::doCp852(utf8);
+    if (!cp852) return blad(p, cp852.blad().komunikat);
+    std::string_view t = cp852.wartosc();
+    // Blanks past the width carry nothing; any other character past it would be lost.
+    size_t szerokosc = static_cast<size_t>(p.dlugosc);
+    if (t.size() > szerokosc && t.find_first_not_of(' ', szerokosc) == std::string_view::npos) t = t.substr(0, szerokosc);
+    if (t.size() > szerokosc)
+        return blad(p, "Tekst ma " + std::to_string(t.size()) + " znaków, pole mieści " + std::to_string(szerokosc));
+    char* m = miejsce(p);
+    std::memcpy(m, t.data(), t.size());
+    std::memset(m + t.size(), ' ', szerokosc - t.size());
+    return runtime::Sukces();
+}
+
+Status Rekord::ustawLiczbe(size_t indeks, double liczba) {
+    const Pole& p = pole(indeks, 'N');
+    if (!std::isfinite(liczba)) return blad(p, "Wartość nie jest liczbą");
+    double r = runtime::Zaokraglij(liczba, p.dziesietne);
+    char t[48];
+    int n = tekstLiczby(r, p.dziesietne, t);
+    if (n > p.dlugosc)
+        return blad(p, "Liczba " + std::string(t, static_cast<size_t>(n)) + " nie mieści się w polu o długości " +
+                           std::to_string(p.dlugosc) + " z " + std::to_string(p.dziesietne) + " miejscami dziesiętnymi");
+    char* m = miejsce(p);
+    std::memset(m, ' ', static_cast<size_t>(p.dlugosc - n));
+    std::memcpy(m + p.dlugosc - n, t, static_cast<size_t>(n));
+    return runtime::Sukces();
+}
+
+Status Rekord::ustawDate(size_t indeks, runtime::Data data) {
+    const Pole& p = pole(indeks, 'D');
+    std::memcpy(miejsce(p), data.dbf().data(), 8);
+    return runtime::Sukces();
+}
+
+Status Rekord::ustawLogiczny(size_t indeks, bool wartosc) {
+    *miejsce(pole(indeks, 'L')) = wartosc ? 'T' : 'F';
+    return runtime::Sukces();
+}
+
+Status Rekord::ustawMemo(size_t indeks, std::string_view utf8) {
+    const Pole& p = pole(indeks, 'M');
+    auto blok = tabela_->zapiszMemo(utf8);
+    if (!blok) return blad(p, blok.blad().komunikat);
+    char* m = miejsce(p);
+    std::memset(m, ' ', static_cast<size_t>(p.dlugosc));
+    if (blok.wartosc() != 0) {
+        char t[12];
+        auto w = std::to_chars(t, t + sizeof t, blok.wartosc());
+        size_t n = static_cast<size_t>(w.ptr - t);
+        std::memcpy(m + p.dlugosc - n, t, n);
+    }
+    return runtime::Sukces();
+}
+
+Status Rekord::ustaw(size_t indeks, const Value& wartosc) {
+    const Pole& p = tabela_->pola().at(indeks);
+    char oczekiwany = p.typ == 'M' ? 'C' : p.typ;
+    if (wartosc.litera() != oczekiwany)
+        return blad(p, std::string("Wartość typu ") + wartosc.litera() + " nie pasuje do pola typu " + p.typ);
+    switch (p.typ) {
+        case 'C': return ustawTekst(indeks, wartosc.tekst());
+        case 'N': return ustawLiczbe(indeks, wartosc.liczba());
+        case 'D': return ustawDate(indeks, wartosc.data());
+        case 'L': return ustawLogiczny(indeks, wartosc.logiczny());
+        default: return ustawMemo(indeks, wartosc.tekst());
+    }
+}
+
+}  // namespace dbf

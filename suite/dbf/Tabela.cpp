@@ -1,0 +1,538 @@
+#include "suite/dbf/Tabela.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include "suite/dbf/PlikPosix.h"
+#include "suite/dbf/Rekord.h"
+
+namespace dbf {
+
+using runtime::Blad;
+using runtime::Status;
+using runtime::Wynik;
+
+namespace {
+
+constexpr unsigned char Wersja = 0x03;
+constexpr unsigned char WersjaZMemo = 0x83;
+constexpr char KoniecNaglowka = 0x0D;
+constexpr char KoniecPliku = 0x1A;
+constexpr size_t Deskryptor = 32;
+// Header bytes we keep up to date: 1-3 date, 4-7 record count, 16-19 change counter.
+constexpr size_t BajtDaty = 1;
+constexpr size_t BajtLiczby = 4;
+constexpr size_t BajtLicznika = 16;
+constexpr size_t BajtJezyka = 29;
+
+uint32_t czytajU32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
+}
+uint16_t czytajU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+void zapiszU32(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void zapiszU16(unsigned char* p, uint16_t v) {
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+bool rowneBezWielkosci(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+int stalaDlugosc(char typ) {
+    switch (typ) {
+        case 'D': return 8;
+        case 'L': return 1;
+        case 'M': return 10;
+        default: return 0;
+    }
+}
+
+// Checks a structure given for a new table; names go upper case, D, L and M get their widths.
+Status sprawdzStrukture(std::vector<Pole>& pola) {
+    if (pola.empty()) return Blad{"Struktura tabeli nie ma żadnego pola"};
+    if (pola.size() > (0xFFFF - 33) / Deskryptor) return Blad{"Struktura tabeli ma za dużo pól"};
+    size_t dlugosc = 1;
+    for (size_t i = 0; i < pola.size(); ++i) {
+        Pole& p = pola[i];
+        bool nazwaDobra = !p.nazwa.empty() && p.nazwa.size() <= 10 &&
+                          std::isalpha(static_cast<unsigned char>(p.nazwa[0]));
+        for (char& c : p.nazwa) {
+            auto u = static_cast<unsigned char>(c);
+            if (u >= 0x80 || !(std::isalnum(u) || c == '_')) nazwaDobra = false;
+            c = static_cast<char>(std::toupper(u));
+        }
+        if (!nazwaDobra) return Blad{"Niedozwolona nazwa pola \"" + p.nazwa + "\""};
+        for (size_t j = 0; j < i; ++j)
+            if (pola[j].nazwa == p.nazwa) return Blad{"Pole " + p.nazwa + " występuje dwa razy"};
+        std::string opis = "Pole " + p.nazwa + ": ";
+        switch (p.typ) {
+            case 'C':
+                if (p.dlugosc < 1 || p.dlugosc > 254) return Blad{opis + "długość tekstu musi być od 1 do 254"};
+                if (p.dziesietne != 0) return Blad{opis + "tekst nie ma miejsc dziesiętnych"};
+                break;
+            case 'N':
+                if (p.dlugosc < 1 || p.dlugosc > 20) return Blad{opis + "długość liczby musi być od 1 do 20"};
+                if (p.dziesietne < 0 || p.dziesietne > 15 || (p.dziesietne > 0 && p.dziesietne > p.dlugosc - 2))
+                    return Blad{opis + "za dużo miejsc dziesiętnych na tę długość"};
+                break;
+            case 'D':
+            case 'L':
+            case 'M':
+                if (p.dlugosc != 0 && p.dlugosc != stalaDlugosc(p.typ))
+                    return Blad{opis + "długość pola typu " + p.typ + " jest stała (" +
+                                std::to_string(stalaDlugosc(p.typ)) + ")"};
+                if (p.dziesietne != 0) return Blad{opis + "pole typu " + p.typ + " nie ma miejsc dziesiętnych"};
+                p.dlugosc = stalaDlugosc(p.typ);
+                break;
+            default: return Blad{opis + "nieznany typ pola '" + std::string(1, p.typ) + "'"};
+        }
+        p.pozycja = static_cast<uint32_t>(dlugosc);
+        dlugosc += static_cast<size_t>(p.dlugosc);
+    }
+    if (dlugosc > 0xFFFF) return Blad{"Rekord tabeli byłby dłuższy niż 65535 bajtów"};
+    return runtime::Sukces();
+}
+
+void ustawDateNaglowka(unsigned char* naglowek, runtime::Data dzis) {
+    naglowek[BajtDaty] = static_cast<unsigned char>(dzis.rok() - 1900);
+    naglowek[BajtDaty + 1] = static_cast<unsigned char>(dzis.miesiac());
+    naglowek[BajtDaty + 2] = static_cast<unsigned char>(dzis.dzien());
+}
+
+// Language bytes of code page 852 (writers choose among them); 0 states none, as the oldest writers do.
+bool jezykCp852(unsigned char bajt) {
+    switch (bajt) {
+        case 0x00:
+        case 0x1F:
+        case 0x22:
+        case 0x23:
+        case 0x40:
+        case Tabela::JezykCp852: return true;
+        default: return false;
+    }
+}
+
+std::string brakRekordow(uint32_t liczba) {
+    return "plik nie mieści " + std::to_string(liczba) + " rekordów, które liczy jego nagłówek";
+}
+
+bool maPolaMemo(const std::vector<Pole>& pola) {
+    return std::any_of(pola.begin(), pola.end(), [](const Pole& p) { return p.typ == 'M'; });
+}
+
+// The memo file beside a data file, found without regard to the case of its name.
+Wynik<std::filesystem::path> znajdzMemo(const std::filesystem::path& plikDbf) {
+    std::string szukana = plikDbf.stem().string() + ".dbt";
+    std::filesystem::path katalog = plikDbf.parent_path();
+    std::error_code ec;
+    std::vector<std::filesystem::path> znalezione;
+    for (const auto& wpis : std::filesystem::directory_iterator(katalog.empty() ? "." : katalog, ec))
+        if (rowneBezWielkosci(wpis.path().filename().string(), szukana)) znalezione.push_back(wpis.path());
+    if (ec) return Blad{"Nie można przeczytać katalogu " + katalog.string() + ": " + ec.message()};
+    if (znalezione.empty())
+        return Blad{"Brak pliku memo " + (katalog / szukana).string() + " tabeli " + plikDbf.string()};
+    if (znalezione.size() > 1)
+        return Blad{"Tabela " + plikDbf.string() + " ma dwa pliki memo: " + znalezione[0].string() + " i " +
+                    znalezione[1].string()};
+    return znalezione[0];
+}
+
+}  // namespace
+
+Tabela::Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::string nazwa, std::vector<Pole> pola,
+               std::array<unsigned char, 32> naglowek)
+    : dbf_(std::move(dbf)), memo_(std::move(memo)), nazwa_(std::move(nazwa)), pola_(std::move(pola)),
+      naglowek_(naglowek) {
+    liczba_ = czytajU32(&naglowek_[BajtLiczby]);
+    dlugoscNaglowka_ = czytajU16(&naglowek_[8]);
+    dlugoscRekordu_ = czytajU16(&naglowek_[10]);
+    licznik_ = czytajU32(&naglowek_[BajtLicznika]);
+    pustyRekord_.assign(dlugoscRekordu_, ' ');
+    for (const Pole& p : pola_) {
+        char* miejsce = pustyRekord_.data() + p.pozycja;
+        if (p.typ == 'L') *miejsce = 'F';
+        if (p.typ == 'N') {
+            // "0" or "0.00", right-aligned.
+            int zero = p.dziesietne > 0 ? p.dziesietne + 2 : 1;
+            char* z = miejsce + p.dlugosc - zero;
+            z[0] = '0';
+            if (p.dziesietne > 0) {
+                z[1] = '.';
+                std::memset(z + 2, '0', static_cast<size_t>(p.dziesietne));
+            }
+        }
+    }
+}
+
+Tabela::~Tabela() = default;
+
+Blad Tabela::blad(const std::string& co) const { return Blad{"Plik " + nazwa_ + " jest uszkodzony: " + co}; }
+
+Wynik<std::unique_ptr<Tabela>> Tabela::utworz(const std::filesystem::path& plikDbf, std::vector<Pole> struktura) {
+    if (auto s = sprawdzStrukture(struktura); !s) return Blad{"Tabela " + plikDbf.string() + ": " + s.blad().komunikat};
+    auto dbf = PlikPosix::utworz(plikDbf);
+    if (!dbf) return dbf.blad();
+    std::unique_ptr<Plik> memo;
+    if (maPolaMemo(struktura)) {
+        std::filesystem::path plikMemo = plikDbf;
+        plikMemo.replace_extension(plikDbf.extension() == ".DBF" ? ".DBT" : ".dbt");
+        auto m = PlikPosix::utworz(plikMemo);
+        if (!m) {
+            std::error_code ec;
+            std::filesystem::remove(plikDbf, ec);
+            return m.blad();
+        }
+        memo = std::move(m.wartosc());
+    }
+    return utworz(std::move(dbf.wartosc()), std::move(memo), std::move(struktura), plikDbf.string());
+}
+
+Wynik<std::unique_ptr<Tabela>> Tabela::utworz(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
+                                              std::vector<Pole> struktura, std::string nazwa) {
+    if (auto s = sprawdzStrukture(struktura); !s) return Blad{"Tabela " + nazwa + ": " + s.blad().komunikat};
+    bool zMemo = maPolaMemo(struktura);
+    if (zMemo != (memo != nullptr)) throw std::logic_error("Tabela::utworz: plik memo wtedy i tylko wtedy, gdy są pola M");
+    std::unique_ptr<PlikMemo> plikMemo;
+    if (zMemo) {
+        auto m = PlikMemo::utworz(std::move(memo), nazwa);
+        if (!m) return m.blad();
+        plikMemo = std::move(m.wartosc());
+    }
+    size_t dlugoscNaglowka = 32 + Deskryptor * struktura.size() + 1;
+    std::string bajty(dlugoscNaglowka + 1, '\0');
+    auto* n = reinterpret_cast<unsigned char*>(bajty.data());
+    n[0] = zMemo ? WersjaZMemo : Wersja;
+    ustawDateNaglowka(n, runtime::Data::dzis());
+    zapiszU16(n + 8, static_cast<uint16_t>(dlugoscNaglowka));
+    const Pole& ostatnie = struktura.back();
+    zapiszU16(n + 10, static_cast<uint16_t>(ostatnie.pozycja + static_cast<uint32_t>(ostatnie.dlugosc)));
+    n[BajtJezyka] = JezykCp852;
+    for (size_t i = 0; i < struktura.size(); ++i) {
+        unsigned char* d = n + 32 + Deskryptor * i;
+        const Pole& p = struktura[i];
+        std::memcpy(d, p.nazwa.data(), p.nazwa.size());
+        d[11] = static_cast<unsigned char>(p.typ);
+        d[16] = static_cast<unsigned char>(p.dlugosc);
+        d[17] = static_cast<unsigned char>(p.dziesietne);
+    }
+    bajty[dlugoscNaglowka - 1] = KoniecNaglowka;
+    bajty[dlugoscNaglowka] = KoniecPliku;
+    if (auto s = dbf->zapisz(0, bajty.data(), bajty.size()); !s) return s.blad();
+    std::array<unsigned char, 32> naglowek;
+    std::memcpy(naglowek.data(), n, naglowek.size());
+    return std::unique_ptr<Tabela>(
+        new Tabela(std::move(dbf), std::move(plikMemo), std::move(nazwa), std::move(struktura), naglowek));
+}
+
+Wynik<std::unique_ptr<Tabela>> Tabela::otworz(const std::filesystem::path& plikDbf) {
+    auto dbf = PlikPosix::otworz(plikDbf, true);
+    if (!dbf) return dbf.blad();
+    return wczytaj(std::move(dbf.wartosc()), nullptr, plikDbf.string(), &plikDbf);
+}
+
+Wynik<std::unique_ptr<Tabela>> Tabela::otworz(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo, std::string nazwa) {
+    return wczytaj(std::move(dbf), std::move(memo), std::move(nazwa), nullptr);
+}
+
+// Reads and checks the header and the field descriptors; the memo file is opened (found beside the
+// data file when none is given) only for a structure with memo fields.
+Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
+                                               std::string nazwa, const std::filesystem::path* sciezka) {
+    auto uszkodzony = [&](const std::string& co) { return Blad{"Plik " + nazwa + " jest uszkodzony: " + co}; };
+    auto rozmiar = dbf->rozmiar();
+    if (!rozmiar) return rozmiar.blad();
+    std::array<unsigned char, 32> naglowek{};
+    auto n = dbf->czytaj(0, naglowek.data(), naglowek.size());
+    if (!n) return n.blad();
+    if (n.wartosc() < naglowek.size()) return uszkodzony("plik jest krótszy niż nagłówek");
+    if (naglowek[0] != Wersja && naglowek[0] != WersjaZMemo)
+        return uszkodzony("nieznany rodzaj pliku (pierwszy bajt " + std::to_string(naglowek[0]) + ")");
+    if (!jezykCp852(naglowek[BajtJezyka]))
+        return Blad{"Plik " + nazwa + " jest zapisany w nieobsługiwanej stronie kodowej (bajt języka " +
+                    std::to_string(naglowek[BajtJezyka]) + ")"};
+    uint32_t liczba = czytajU32(&naglowek[BajtLiczby]);
+    uint16_t dlugoscNaglowka = czytajU16(&naglowek[8]);
+    uint16_t dlugoscRekordu = czytajU16(&naglowek[10]);
+    if (dlugoscNaglowka < 32 + Deskryptor + 1) return uszkodzony("długość nagłówka " + std::to_string(dlugoscNaglowka) + " jest za mała");
+    if (dlugoscNaglowka > rozmiar.wartosc()) return uszkodzony("plik jest krótszy niż nagłówek");
+    std::string opisy(dlugoscNaglowka - 32, '\0');
+    n = dbf->czytaj(32, opisy.data(), opisy.size());
+    if (!n) return n.blad();
+    if (n.wartosc() < opisy.size()) return uszkodzony("plik jest krótszy niż nagłówek");
+
+    std::vector<Pole> pola;
+    size_t pozycja = 1;
+    size_t i = 0;
+    for (;; i += Deskryptor) {
+        if (i >= opisy.size()) return uszkodzony("brak końca opisu pól w długości nagłówka");
+        if (opisy[i] == KoniecNaglowka) break;
+        if (i + Deskryptor > opisy.size() - 1) return uszkodzony("opisy pól nie mieszczą się w długości nagłówka");
+        const auto* d = reinterpret_cast<const unsigned char*>(opisy.data() + i);
+        Pole p;
+        size_t dl = 0;
+        while (dl < 11 && d[dl] != 0) ++dl;
+        p.nazwa.assign(reinterpret_cast<const char*>(d), dl);
+        bool nazwaDobra = dl >= 1 && dl <= 10;
+        for (char c : p.nazwa)
+            if (c <= 0x20 || c > 0x7E) nazwaDobra = false;
+        std::string ktore = "pole nr " + std::to_string(pola.size() + 1);
+        if (!nazwaDobra) return uszkodzony(ktore + " ma niedozwoloną nazwę");
+        for (const Pole& q : pola)
+            if (rowneBezWielkosci(q.nazwa, p.nazwa)) return uszkodzony("pole " + p.nazwa + " występuje dwa razy");
+        p.typ = static_cast<char>(d[11]);
+        p.dlugosc = d[16];
+        p.dziesietne = d[17];
+        bool dobre;
+        switch (p.typ) {
+            case 'C': dobre = p.dlugosc >= 1; break;
+            case 'N': dobre = p.dlugosc >= 1 && p.dlugosc <= 20 && p.dziesietne < p.dlugosc; break;
+            case 'D':
+            case 'L':
+            case 'M': dobre = p.dlugosc == stalaDlugosc(p.typ); break;
+            default: return uszkodzony("pole " + p.nazwa + " ma nieznany typ");
+        }
+        if (!dobre) return uszkodzony("pole " + p.nazwa + " ma niedozwoloną długość");
+        if (p.typ != 'N') p.dziesietne = 0;
+        p.pozycja = static_cast<uint32_t>(pozycja);
+        pozycja += static_cast<size_t>(p.dlugosc);
+        pola.push_back(std::move(p));
+    }
+    if (pola.empty()) return uszkodzony("tabela nie ma pól");
+    if (pozycja != dlugoscRekordu)
+        return uszkodzony("długość rekordu " + std::to_string(dlugoscRekordu) + " nie zgadza się z polami (" +
+                          std::to_string(pozycja) + ")");
+    if (rozmiar.wartosc() < dlugoscNaglowka + uint64_t{liczba} * dlugoscRekordu)
+        return uszkodzony(brakRekordow(liczba));
+
+    std::unique_ptr<PlikMemo> plikMemo;
+    if (maPolaMemo(pola)) {
+        std::string nazwaMemo = nazwa;
+        if (!memo) {
+            if (!sciezka) return Blad{"Brak pliku memo tabeli " + nazwa};
+            auto plikMemo = znajdzMemo(*sciezka);
+            if (!plikMemo) return plikMemo.blad();
+            auto m = PlikPosix::otworz(plikMemo.wartosc(), true);
+            if (!m) return m.blad();
+            memo = std::move(m.wartosc());
+            nazwaMemo = plikMemo.wartosc().string();
+        }
+        auto m = PlikMemo::otworz(std::move(memo), nazwaMemo);
+        if (!m) return m.blad();
+        plikMemo = std::move(m.wartosc());
+    }
+    return std::unique_ptr<Tabela>(
+        new Tabela(std::move(dbf), std::move(plikMemo), std::move(nazwa), std::move(pola), naglowek));
+}
+
+std::optional<size_t> Tabela::indeksPola(std::string_view nazwa) const {
+    for (size_t i = 0; i < pola_.size(); ++i)
+        if (rowneBezWielkosci(pola_[i].nazwa, nazwa)) return i;
+    return std::nullopt;
+}
+
+runtime::Data Tabela::dataAktualizacji() const {
+    return runtime::Data::z(naglowek_[BajtDaty + 2], naglowek_[BajtDaty + 1], 1900 + naglowek_[BajtDaty]);
+}
+
+Status Tabela::czytajNaglowek() {
+    std::array<unsigned char, 32> n;
+    auto ile = dbf_->czytaj(0, n.data(), n.size());
+    if (!ile) return ile.blad();
+    if (ile.wartosc() < n.size() || czytajU16(&n[8]) != dlugoscNaglowka_ || czytajU16(&n[10]) != dlugoscRekordu_)
+        return blad("nagłówek zmienił się pod otwartą tabelą");
+    uint32_t liczba = czytajU32(&n[BajtLiczby]);
+    auto rozmiar = dbf_->rozmiar();
+    if (!rozmiar) return rozmiar.blad();
+    if (rozmiar.wartosc() < dlugoscNaglowka_ + uint64_t{liczba} * dlugoscRekordu_)
+        return blad(brakRekordow(liczba));
+    uint32_t licznik = czytajU32(&n[BajtLicznika]);
+    if (licznik != licznik_) obcaZmiana_ = true;
+    naglowek_ = n;
+    liczba_ = liczba;
+    licznik_ = licznik;
+    return runtime::Sukces();
+}
+
+Wynik<bool> Tabela::zmienionaPrzezInnych() {
+    unsigned char b[4];
+    auto ile = dbf_->czytaj(BajtLicznika, b, sizeof b);
+    if (!ile) return ile.blad();
+    if (ile.wartosc() < sizeof b) return blad("plik jest krótszy niż nagłówek");
+    return obcaZmiana_ || czytajU32(b) != licznik_;
+}
+
+Status Tabela::odswiez() {
+    if (auto s = czytajNaglowek(); !s) return s;
+    obcaZmiana_ = false;
+    return runtime::Sukces();
+}
+
+template <class F>
+Status Tabela::wSekcji(F&& zmiana) {
+    if (!blokada_) return zmiana();
+    if (auto s = blokada_->zablokuj(); !s) return s;
+    Status s = czytajNaglowek();
+    if (s) s = zmiana();
+    blokada_->odblokuj();
+    return s;
+}
+
+void Tabela::ustawLiczbe(uint32_t liczba) {
+    liczba_ = liczba;
+    zapiszU32(&naglowek_[BajtLiczby], liczba);
+}
+
+Status Tabela::zapiszNaglowek(bool zLiczba) {
+    unsigned char data[3];
+    std::memcpy(data, &naglowek_[BajtDaty], sizeof data);
+    ustawDateNaglowka(naglowek_.data(), runtime::Data::dzis());
+    ++licznik_;
+    zapiszU32(&naglowek_[BajtLicznika], licznik_);
+    if (zLiczba)
+        return dbf_->zapisz(BajtDaty, &naglowek_[BajtDaty], BajtLicznika + 4 - BajtDaty);
+    // Without the count: another process's appends must not be counted away.
+    if (std::memcmp(data, &naglowek_[BajtDaty], sizeof data) != 0)
+        if (auto s = dbf_->zapisz(BajtDaty, &naglowek_[BajtDaty], sizeof data); !s) return s;
+    return dbf_->zapisz(BajtLicznika, &naglowek_[BajtLicznika], 4);
+}
+
+Status Tabela::czytaj(uint32_t numer, Rekord& rekord) const {
+    if (numer == 0 || numer > liczba_)
+        return Blad{"Tabela " + nazwa_ + " nie ma rekordu nr " + std::to_string(numer)};
+    auto n = dbf_->czytaj(pozycjaRekordu(numer), rekord.dane_.data(), dlugoscRekordu_);
+    if (!n) return n.blad();
+    if (n.wartosc() < dlugoscRekordu_) return blad("rekord nr " + std::to_string(numer) + " jest niepełny");
+    rekord.numer_ = numer;
+    return runtime::Sukces();
+}
+
+Status Tabela::zapisz(const Rekord& rekord) {
+    if (auto s = sprawdzNumer(rekord); !s) return s;
+    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) return s;
+    return wSekcji([&] { return zapiszNaglowek(false); });
+}
+
+Status Tabela::dopisz(Rekord& rekord) {
+    if (rekord.tabela_ != this) throw std::logic_error("Tabela: rekord innej tabeli");
+    return wSekcji([&]() -> Status {
+        uint32_t numer = liczba_ + 1;
+        if (numer == 0) return Blad{"Tabela " + nazwa_ + " ma już najwięcej rekordów, ile może"};
+        // The record with the end mark after it, then the count: a crash between the two leaves a file
+        // longer than its count, which opens as it was before the append.
+        std::string& bufor = rekord.dane_;
+        bufor.push_back(KoniecPliku);
+        Status s = dbf_->zapisz(pozycjaRekordu(numer), bufor.data(), bufor.size());
+        bufor.pop_back();
+        if (!s) return s;
+        ustawLiczbe(numer);
+        if (s = zapiszNaglowek(true); !s) {
+            ustawLiczbe(numer - 1);
+            return s;
+        }
+        rekord.numer_ = numer;
+        return runtime::Sukces();
+    });
+}
+
+Status Tabela::usun(Rekord& rekord) { return oznacz(rekord, '*'); }
+
+Status Tabela::przywroc(Rekord& rekord) { return oznacz(rekord, ' '); }
+
+Status Tabela::oznacz(Rekord& rekord, char znak) {
+    if (auto s = sprawdzNumer(rekord); !s) return s;
+    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), &znak, 1); !s) return s;
+    rekord.dane_[0] = znak;
+    return wSekcji([&] { return zapiszNaglowek(false); });
+}
+
+Status Tabela::sprawdzNumer(const Rekord& rekord) const {
+    if (rekord.tabela_ != this) throw std::logic_error("Tabela: rekord innej tabeli");
+    if (rekord.numer_ == 0 || rekord.numer_ > liczba_)
+        return Blad{"Tabela " + nazwa_ + " nie ma rekordu nr " + std::to_string(rekord.numer_)};
+    return runtime::Sukces();
+}
+
+Status Tabela::zap() {
+    return wSekcji([&]() -> Status {
+        uint32_t byla = liczba_;
+        ustawLiczbe(0);
+        if (auto s = zapiszNaglowek(true); !s) {
+            ustawLiczbe(byla);
+            return s;
+        }
+        if (auto s = dbf_->obetnij(dlugoscNaglowka_); !s) return s;
+        if (auto s = dbf_->zapisz(dlugoscNaglowka_, &KoniecPliku, 1); !s) return s;
+        if (memo_) return memo_->wyczysc();
+        return runtime::Sukces();
+    });
+}
+
+Status Tabela::pack() {
+    return wSekcji([&]() -> Status {
+        // Kept records move towards the front, a block at a time; a write never reaches bytes not yet read.
+        const size_t wBloku = std::max<size_t>(1, (1 << 16) / dlugoscRekordu_);
+        std::string bufor(wBloku * dlugoscRekordu_, '\0');
+        uint32_t zostaje = 0;
+        for (uint32_t od = 1; od <= liczba_; od += static_cast<uint32_t>(wBloku)) {
+            size_t ile = std::min<size_t>(wBloku, liczba_ - od + 1);
+            auto n = dbf_->czytaj(pozycjaRekordu(od), bufor.data(), ile * dlugoscRekordu_);
+            if (!n) return n.blad();
+            if (n.wartosc() < ile * dlugoscRekordu_) return blad("plik skrócił się w czasie porządkowania");
+            size_t wyjscie = 0;
+            for (size_t i = 0; i < ile; ++i) {
+                const char* r = bufor.data() + i * dlugoscRekordu_;
+                if (*r == '*') continue;
+                if (wyjscie != i) std::memmove(bufor.data() + wyjscie * dlugoscRekordu_, r, dlugoscRekordu_);
+                ++wyjscie;
+            }
+            if (wyjscie > 0 && (zostaje + 1 != od || wyjscie != ile))
+                if (auto s = dbf_->zapisz(pozycjaRekordu(zostaje + 1), bufor.data(), wyjscie * dlugoscRekordu_); !s)
+                    return s;
+            zostaje += static_cast<uint32_t>(wyjscie);
+        }
+        if (zostaje == liczba_) return runtime::Sukces();
+        if (auto s = dbf_->zapisz(pozycjaRekordu(zostaje + 1), &KoniecPliku, 1); !s) return s;
+        uint32_t byla = liczba_;
+        ustawLiczbe(zostaje);
+        if (auto s = zapiszNaglowek(true); !s) {
+            ustawLiczbe(byla);
+            return s;
+        }
+        return dbf_->obetnij(pozycjaRekordu(zostaje + 1) + 1);
+    });
+}
+
+Wynik<std::string> Tabela::czytajMemo(uint32_t blok) const {
+    if (!memo_) throw std::logic_error("Tabela::czytajMemo: tabela bez pliku memo");
+    return memo_->czytaj(blok);
+}
+
+Wynik<uint32_t> Tabela::zapiszMemo(std::string_view utf8) {
+    if (!memo_) throw std::logic_error("Tabela::zapiszMemo: tabela bez pliku memo");
+    if (!blokada_) return memo_->zapisz(utf8);
+    uint32_t blok = 0;
+    Status s = wSekcji([&]() -> Status {
+        auto b = memo_->zapisz(utf8);
+        if (!b) return b.blad();
+        blok = b.wartosc();
+        return runtime::Sukces();
+    });
+    if (!s) return s.blad();
+    return blok;
+}
+
+Status Tabela::synchronizuj() {
+    if (auto s = dbf_->synchronizuj(); !s) return s;
+    if (memo_) return memo_->plik().synchronizuj();
+    return runtime::Sukces();
+}
+
+}  // namespace dbf

@@ -1,0 +1,129 @@
+#pragma once
+// An open table: the data file (.dbf, dBase III+) and its memo file (.dbt). One object per table file
+// and process, shared by every work area that opens the table; records travel in Rekord buffers.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "suite/dbf/BlokadaNaglowka.h"
+#include "suite/dbf/Plik.h"
+#include "suite/dbf/PlikMemo.h"
+#include "suite/dbf/Pole.h"
+#include "suite/runtime/Data.h"
+
+namespace dbf {
+
+class Rekord;
+
+class Tabela {
+public:
+    static constexpr unsigned char JezykCp852 = 0x64;
+
+    // A new table: the data file and, for a structure with memo fields, the memo file beside it
+    // (extension ".dbt", or ".DBT" beside a ".DBF"). Existing files are never overwritten.
+    static runtime::Wynik<std::unique_ptr<Tabela>> utworz(const std::filesystem::path& plikDbf,
+                                                         std::vector<Pole> struktura);
+    // Opens a table; its memo file is found beside it whatever the case of its name. A damaged file
+    // is refused with a message that names it, and nothing is written to it.
+    static runtime::Wynik<std::unique_ptr<Tabela>> otworz(const std::filesystem::path& plikDbf);
+    // The same over given files (memory files in tests); memo is null for a table without memo fields.
+    // nazwa names the table in messages.
+    static runtime::Wynik<std::unique_ptr<Tabela>> utworz(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
+                                                         std::vector<Pole> struktura, std::string nazwa);
+    static runtime::Wynik<std::unique_ptr<Tabela>> otworz(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
+                                                         std::string nazwa);
+
+    ~Tabela();
+    Tabela(const Tabela&) = delete;
+    Tabela& operator=(const Tabela&) = delete;
+
+    const std::string& nazwa() const { return nazwa_; }
+    const std::vector<Pole>& pola() const { return pola_; }
+    const Pole& pole(size_t indeks) const { return pola_[indeks]; }
+    // Index of a field by name, without regard to case.
+    std::optional<size_t> indeksPola(std::string_view nazwa) const;
+    bool maMemo() const { return memo_ != nullptr; }
+
+    uint32_t liczbaRekordow() const { return liczba_; }
+    uint16_t dlugoscNaglowka() const { return dlugoscNaglowka_; }
+    uint16_t dlugoscRekordu() const { return dlugoscRekordu_; }
+    runtime::Data dataAktualizacji() const;
+    // The descriptor of the data file, for the record locks of the lock region (ObszarBlokad);
+    // -1 for files without one.
+    int deskryptor() const { return dbf_->deskryptor(); }
+
+    // Change detection between processes. The counter changes with every change of a record, an
+    // append, a zap and a pack; licznikZmian() is its value as this object last wrote or read it.
+    uint32_t licznikZmian() const { return licznik_; }
+    // True when another process changed the table since this object last read the header: the
+    // counter in the file differs, or a change of ours found it moved.
+    runtime::Wynik<bool> zmienionaPrzezInnych();
+    // Reads the record count and the counter again (after another process changed the table).
+    runtime::Status odswiez();
+    // Several processes: every header change then runs inside this section, reading the header afresh.
+    void ustawBlokadeNaglowka(std::unique_ptr<BlokadaNaglowka> blokada) { blokada_ = std::move(blokada); }
+
+    // Records are numbered from 1.
+    runtime::Status czytaj(uint32_t numer, Rekord& rekord) const;
+    // Writes the record back at its number, then the change counter.
+    runtime::Status zapisz(const Rekord& rekord);
+    // Appends the record (it gets the next number): the record first, then the header's count.
+    runtime::Status dopisz(Rekord& rekord);
+    // Marks the record deleted or recalls it, in the buffer and in the file.
+    runtime::Status usun(Rekord& rekord);
+    runtime::Status przywroc(Rekord& rekord);
+    // Removes every record (and every memo text).
+    runtime::Status zap();
+    // Removes the records marked deleted, in place; the caller has the table to itself.
+    runtime::Status pack();
+
+    runtime::Wynik<std::string> czytajMemo(uint32_t blok) const;
+    // Writes a memo text (block, then the next-free pointer); the record takes the block number.
+    runtime::Wynik<uint32_t> zapiszMemo(std::string_view utf8);
+    runtime::Status synchronizuj();
+
+    // A record of this table with every field empty: C blanks, N 0, D empty, L .F., M empty.
+    const std::string& pustyRekord() const { return pustyRekord_; }
+    uint64_t pozycjaRekordu(uint32_t numer) const {
+        return dlugoscNaglowka_ + uint64_t{numer - 1} * dlugoscRekordu_;
+    }
+    Plik& plikDanych() const { return *dbf_; }
+
+private:
+    Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::string nazwa, std::vector<Pole> pola,
+           std::array<unsigned char, 32> naglowek);
+    // sciezka: where to look for the memo file when none is given.
+    static runtime::Wynik<std::unique_ptr<Tabela>> wczytaj(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
+                                                          std::string nazwa, const std::filesystem::path* sciezka);
+    runtime::Blad blad(const std::string& co) const;
+    runtime::Status sprawdzNumer(const Rekord& rekord) const;
+    runtime::Status oznacz(Rekord& rekord, char znak);
+    // Reads the first bytes of the header again and checks the count against the file's size.
+    runtime::Status czytajNaglowek();
+    // Inside the header section when one is set: refresh, then zmiana() and write.
+    template <class F>
+    runtime::Status wSekcji(F&& zmiana);
+    // Counter + 1 and today's date; writes them, and with zLiczba the record count too.
+    runtime::Status zapiszNaglowek(bool zLiczba);
+    void ustawLiczbe(uint32_t liczba);
+
+    std::unique_ptr<Plik> dbf_;
+    std::unique_ptr<PlikMemo> memo_;
+    std::string nazwa_;
+    std::vector<Pole> pola_;
+    std::string pustyRekord_;
+    std::array<unsigned char, 32> naglowek_;
+    uint32_t liczba_ = 0;
+    uint16_t dlugoscNaglowka_ = 0;
+    uint16_t dlugoscRekordu_ = 0;
+    uint32_t licznik_ = 0;
+    bool obcaZmiana_ = false;
+    std::unique_ptr<BlokadaNaglowka> blokada_;
+};
+
+}  // namespace dbf
