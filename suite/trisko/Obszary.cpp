@@ -1,0 +1,546 @@
+#include "suite/trisko/Obszary.h"
+
+#include <chrono>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "suite/dbf/CzytnikSekwencyjny.h"
+#include "suite/dbf/Rekord.h"
+#include "suite/dbf/Tabela.h"
+#include "suite/runtime/Blad.h"
+#include "suite/runtime/Kolacja.h"
+#include "suite/runtime/expr/Wyrazenie.h"
+#include "suite/runtime/expr/ZrodloRekordu.h"
+#include "suite/trisko/Komunikaty.h"
+#include "suite/trisko/OtwartaTabela.h"
+#include "suite/trisko/PulaZbiorow.h"
+
+namespace trisko {
+
+namespace {
+
+using runtime::BladWykonania;
+using runtime::Value;
+
+struct Obszar {
+    Obszar(int n, std::shared_ptr<OtwartaTabela> tab) : numer(n), t(std::move(tab)), rek(t->tabela()) {}
+    int numer;
+    std::shared_ptr<OtwartaTabela> t;
+    dbf::Rekord rek;  // number 0: the phantom record past the end
+    bool eof = true;
+    bool bof = true;
+    bool found = false;
+    int porzadek = 0;
+    std::optional<runtime::expr::Wyrazenie> filtr;
+    std::set<uint32_t> blokady;
+    uint64_t wersja = 0;  // the table's version when rek was read
+    // The current record's place in the active index, valid while the index's version holds.
+    Indeks::Pozycja poz;
+    uint64_t wersjaPoz = 0;
+    bool pozWazna = false;
+
+    bool fantom() const { return rek.numer() == 0; }
+};
+
+struct Srodowisko {
+    std::map<int, std::unique_ptr<Obszar>> obszary;
+    int biezacy = 1;
+    int nastepny = 1;
+    std::function<void()> oczekiwanie;
+};
+
+Srodowisko& sr() {
+    static Srodowisko s;
+    return s;
+}
+
+Obszar* obszar(int n) {
+    auto& s = sr();
+    auto it = s.obszary.find(n);
+    return it == s.obszary.end() ? nullptr : it->second.get();
+}
+
+Obszar& biezacy() {
+    Obszar* o = obszar(sr().biezacy);
+    if (!o) throw BladWykonania("W obszarze roboczym " + std::to_string(sr().biezacy) + " nie ma otwartej tabeli.");
+    return *o;
+}
+
+class ZrodloObszaru : public runtime::expr::ZrodloRekordu {
+public:
+    explicit ZrodloObszaru(const Obszar& o) : o_(o) {}
+    int indeksPola(std::string_view nazwa) const override {
+        auto i = o_.t->tabela().indeksPola(nazwa);
+        return i ? static_cast<int>(*i) : -1;
+    }
+    Value wartoscPola(int indeks) const override {
+        auto w = o_.rek.pobierz(static_cast<size_t>(indeks));
+        if (!w) throw BladWykonania(w.blad().komunikat);
+        return w.wartosc();
+    }
+    const void* struktura() const override { return o_.t->uklad(); }
+
+private:
+    const Obszar& o_;
+};
+
+void czytaj(Obszar& o, uint32_t numer) {
+    if (auto s = o.t->tabela().czytaj(numer, o.rek); !s) throw BladWykonania(s.blad().komunikat);
+    o.wersja = o.t->wersja();
+}
+
+void naFantom(Obszar& o) {
+    o.rek.wyczysc();
+    o.eof = true;
+    o.pozWazna = false;
+    o.wersja = o.t->wersja();
+}
+
+// The record buffer as the file holds it now (another area may have written it).
+void odswiezBufor(Obszar& o) {
+    if (o.fantom() || o.wersja == o.t->wersja()) return;
+    czytaj(o, o.rek.numer());
+}
+
+bool filtrPrzepuszcza(Obszar& o) {
+    if (!o.filtr) return true;
+    // The filter's fields are the area's own, and the area is current while it runs.
+    int poprzedni = sr().biezacy;
+    sr().biezacy = o.numer;
+    auto w = o.filtr->oblicz(ZrodloObszaru(o));
+    sr().biezacy = poprzedni;
+    if (!w) throw BladWykonania("Błąd filtru \"" + o.filtr->tekstDoWydruku() + "\": " + w.blad().komunikat);
+    return w.wartosc().isLogiczny() && w.wartosc().logiczny();
+}
+
+bool widoczny(Obszar& o) { return !o.rek.usuniety() && filtrPrzepuszcza(o); }
+
+Indeks& indeks(Obszar& o) { return o.t->indeks(o.porzadek); }
+
+void ustawPozycje(Obszar& o, Indeks& ix, Indeks::Pozycja p) {
+    o.poz = p;
+    o.wersjaPoz = ix.wersja();
+    o.pozWazna = true;
+}
+
+// The place of the current record in the active index: exact, or the entry that follows it (the record
+// was deleted or its key changed meanwhile).
+Indeks::Pozycja pozycjaBiezacego(Obszar& o, Indeks& ix, bool& dokladna) {
+    if (o.pozWazna && o.wersjaPoz == ix.wersja()) {
+        dokladna = true;
+        return o.poz;
+    }
+    dbf::Rekord r(o.t->tabela());
+    if (auto s = o.t->tabela().czytaj(o.rek.numer(), r); !s) throw BladWykonania(s.blad().komunikat);
+    std::string k;
+    o.t->kluczSortowania(o.porzadek, r, k);
+    auto p = ix.dolnaGranica(k, o.rek.numer());
+    dokladna = !ix.naKoncu(p) && ix.rekord(p) == o.rek.numer() && ix.klucz(p) == k;
+    if (dokladna) ustawPozycje(o, ix, p);
+    return p;
+}
+
+// From an index position onwards (or backwards) to the first visible record.
+bool szukajWIndeksie(Obszar& o, Indeks& ix, Indeks::Pozycja p, bool wprzod) {
+    while (!ix.naKoncu(p)) {
+        czytaj(o, ix.rekord(p));
+        if (widoczny(o)) {
+            ustawPozycje(o, ix, p);
+            o.eof = false;
+            return true;
+        }
+        p = wprzod ? ix.nastepna(p) : ix.poprzednia(p);
+    }
+    return false;
+}
+
+bool szukajWPliku(Obszar& o, uint32_t od, bool wprzod) {
+    uint32_t n = o.t->tabela().liczbaRekordow();
+    for (uint32_t r = od; r >= 1 && r <= n; r = wprzod ? r + 1 : r - 1) {
+        czytaj(o, r);
+        if (widoczny(o)) {
+            o.eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+void gora(Obszar& o) {
+    o.t->odswiezJesliZmieniona();
+    o.found = false;
+    bool jest = o.porzadek ? szukajWIndeksie(o, indeks(o), indeks(o).poczatek(), true) : szukajWPliku(o, 1, true);
+    o.bof = !jest;
+    if (!jest) naFantom(o);
+}
+
+void dol(Obszar& o) {
+    o.t->odswiezJesliZmieniona();
+    o.found = false;
+    bool jest = o.porzadek ? szukajWIndeksie(o, indeks(o), indeks(o).ostatnia(), false)
+                           : szukajWPliku(o, o.t->tabela().liczbaRekordow(), false);
+    o.bof = !jest;
+    if (!jest) naFantom(o);
+}
+
+// One step; false when there is no visible record in that direction (the area is left unchanged then).
+bool krok(Obszar& o, bool wprzod) {
+    uint32_t z = o.rek.numer();
+    if (o.porzadek == 0) {
+        uint32_t od = wprzod ? z + 1 : z - 1;
+        if (!wprzod && z <= 1) return false;
+        if (szukajWPliku(o, od, wprzod)) return true;
+    } else {
+        Indeks& ix = indeks(o);
+        bool dokladna = false;
+        auto p = pozycjaBiezacego(o, ix, dokladna);
+        if (wprzod)
+            p = dokladna ? ix.nastepna(p) : p;
+        else
+            p = ix.poprzednia(p);
+        if (szukajWIndeksie(o, ix, p, wprzod)) return true;
+    }
+    czytaj(o, z);
+    return false;
+}
+
+std::string tekstKlucza(const Value& v) {
+    if (v.isTekst()) return v.tekst();
+    if (v.isData()) return v.data().dbf();
+    throw BladWykonania("Klucz wyszukiwania musi być tekstem lub datą.");
+}
+
+size_t indeksPola(Obszar& o, std::string_view nazwa) {
+    auto i = o.t->tabela().indeksPola(nazwa);
+    if (!i) throw BladWykonania("Tabela " + o.t->tabela().nazwa() + " nie ma pola " + std::string(nazwa) + ".");
+    return *i;
+}
+
+void zwolnijBlokady(Obszar& o) {
+    for (uint32_t r : o.blokady) o.t->odblokuj(r);
+    o.blokady.clear();
+}
+
+}  // namespace
+
+int OtworzPlikWObszarze(const std::filesystem::path& plikDbf, std::optional<int> porzadek) {
+    auto t = PulaZbiorow::pobierz(plikDbf);
+    if (!t) throw BladWykonania(t.blad().komunikat);
+    t.wartosc()->odswiezJesliZmieniona();
+    auto& s = sr();
+    int n = s.nastepny++;
+    auto o = std::make_unique<Obszar>(n, t.wartosc());
+    int p = porzadek.value_or(1);
+    o->porzadek = o->t->maPorzadek(p) ? p : 0;
+    s.obszary[n] = std::move(o);
+    s.biezacy = n;
+    gora(*s.obszary[n]);
+    return n;
+}
+
+void ZamknijObszar() {
+    auto& s = sr();
+    auto it = s.obszary.find(s.biezacy);
+    if (it == s.obszary.end()) return;
+    zwolnijBlokady(*it->second);
+    s.obszary.erase(it);
+}
+
+void ZamknijWszystkieObszary() {
+    auto& s = sr();
+    for (auto& [n, o] : s.obszary) zwolnijBlokady(*o);
+    s.obszary.clear();
+    s.biezacy = 1;
+}
+
+void Select(int n) { sr().biezacy = n; }
+int Select() { return sr().biezacy; }
+bool Used() { return obszar(sr().biezacy) != nullptr; }
+std::string Alias() { return biezacy().t->tabela().nazwa(); }
+
+int RecNo() {
+    Obszar& o = biezacy();
+    return o.fantom() ? static_cast<int>(o.t->tabela().liczbaRekordow()) + 1 : static_cast<int>(o.rek.numer());
+}
+int LastRec() { return static_cast<int>(biezacy().t->tabela().liczbaRekordow()); }
+bool Eof() { return biezacy().eof; }
+bool Bof() { return biezacy().bof; }
+bool Found() { return biezacy().found; }
+bool Deleted() {
+    Obszar& o = biezacy();
+    odswiezBufor(o);
+    return o.rek.usuniety();
+}
+
+Value FieldGet(std::string_view nazwa) {
+    Obszar& o = biezacy();
+    size_t i = indeksPola(o, nazwa);
+    odswiezBufor(o);
+    auto w = o.rek.pobierz(i);
+    if (!w) throw BladWykonania(w.blad().komunikat);
+    return w.wartosc();
+}
+
+void FieldPut(std::string_view nazwa, const Value& wartosc) {
+    Obszar& o = biezacy();
+    size_t i = indeksPola(o, nazwa);
+    if (o.fantom()) throw BladWykonania("Zapis pola " + std::string(nazwa) + " poza ostatnim rekordem.");
+    dbf::Rekord przed(o.t->tabela());
+    if (auto s = o.t->tabela().czytaj(o.rek.numer(), przed); !s) throw BladWykonania(s.blad().komunikat);
+    dbf::Rekord po = przed;
+    if (auto s = po.ustaw(i, wartosc); !s) throw BladWykonania(s.blad().komunikat);
+    o.t->zapisz(przed, po);
+    o.rek = po;
+    o.wersja = o.t->wersja();
+    o.pozWazna = false;
+}
+
+int FieldPos(std::string_view nazwa) {
+    auto i = biezacy().t->tabela().indeksPola(nazwa);
+    return i ? static_cast<int>(*i) + 1 : 0;
+}
+int FCount() { return static_cast<int>(biezacy().t->tabela().pola().size()); }
+std::string FieldName(int pozycja) {
+    const auto& pola = biezacy().t->tabela().pola();
+    if (pozycja < 1 || pozycja > static_cast<int>(pola.size())) return "";
+    return pola[pozycja - 1].nazwa;
+}
+
+void dbGoTop() { gora(biezacy()); }
+void dbGoBottom() { dol(biezacy()); }
+
+void dbGoto(int rekord) {
+    Obszar& o = biezacy();
+    o.t->odswiezJesliZmieniona();
+    o.found = false;
+    o.bof = false;
+    o.pozWazna = false;
+    if (rekord < 1 || static_cast<uint32_t>(rekord) > o.t->tabela().liczbaRekordow()) {
+        naFantom(o);
+        return;
+    }
+    czytaj(o, static_cast<uint32_t>(rekord));
+    o.eof = false;
+}
+
+void dbSkip(int ile) {
+    Obszar& o = biezacy();
+    o.t->odswiezJesliZmieniona();
+    o.found = false;
+    if (ile == 0) {
+        if (!o.fantom()) czytaj(o, o.rek.numer());
+        return;
+    }
+    o.bof = false;
+    if (ile > 0) {
+        if (o.fantom()) return;
+        for (int i = 0; i < ile; ++i) {
+            if (!krok(o, true)) {
+                naFantom(o);
+                return;
+            }
+        }
+        return;
+    }
+    if (o.fantom()) {
+        dol(o);
+        ++ile;
+        if (o.fantom()) {
+            o.bof = true;
+            return;
+        }
+    }
+    for (int i = 0; i > ile; --i) {
+        if (!krok(o, false)) {
+            o.bof = true;
+            return;
+        }
+    }
+}
+
+void OrdSetFocus(int porzadek) {
+    Obszar& o = biezacy();
+    if (porzadek != 0 && !o.t->maPorzadek(porzadek))
+        throw BladWykonania("Tabela " + o.t->tabela().nazwa() + " nie ma porządku " + std::to_string(porzadek) + ".");
+    o.porzadek = porzadek;
+    o.pozWazna = false;
+}
+int IndexOrd() { return biezacy().porzadek; }
+int OrdCount() { return biezacy().t->liczbaPorzadkow(); }
+
+bool dbSeek(const Value& klucz, bool, bool ostatni) {
+    Obszar& o = biezacy();
+    if (o.porzadek == 0) throw BladWykonania("Wyszukiwanie bez porządku indeksowego.");
+    o.t->odswiezJesliZmieniona();
+    Indeks& ix = indeks(o);
+    std::string prefiks = runtime::kluczSortowania(tekstKlucza(klucz));
+    auto p = ostatni ? ix.ostatniZPrefiksem(prefiks) : ix.pierwszyZPrefiksem(prefiks);
+    o.bof = false;
+    while (!ix.naKoncu(p) && std::string_view(ix.klucz(p)).starts_with(prefiks)) {
+        czytaj(o, ix.rekord(p));
+        if (widoczny(o)) {
+            ustawPozycje(o, ix, p);
+            o.eof = false;
+            o.found = true;
+            return true;
+        }
+        p = ostatni ? ix.poprzednia(p) : ix.nastepna(p);
+    }
+    naFantom(o);
+    o.found = false;
+    return false;
+}
+
+Value OrdKeyVal() {
+    Obszar& o = biezacy();
+    if (o.porzadek == 0) return Value();
+    odswiezBufor(o);
+    std::string t;
+    o.t->klucz(o.porzadek).tekst(o.rek, t);
+    return Value(std::move(t));
+}
+
+int OrdKeyNo() {
+    Obszar& o = biezacy();
+    if (o.fantom()) return 0;
+    if (o.porzadek == 0) return static_cast<int>(o.rek.numer());
+    Indeks& ix = indeks(o);
+    bool dokladna = false;
+    auto p = pozycjaBiezacego(o, ix, dokladna);
+    return dokladna ? static_cast<int>(ix.numer(p)) : 0;
+}
+
+std::string OrdKey(int porzadek) {
+    Obszar& o = biezacy();
+    int n = porzadek ? porzadek : o.porzadek;
+    return o.t->maPorzadek(n) ? o.t->klucz(n).opis() : "";
+}
+
+bool dbSetFilter(std::string_view tekst) {
+    Obszar& o = biezacy();
+    auto w = runtime::expr::Wyrazenie::kompiluj(tekst);
+    if (!w) {
+        BladKrytyczny("Błędne wyrażenie filtru \"" + std::string(tekst) + "\" (pozycja " +
+                      std::to_string(w.blad().pozycja + 1) + "): " + w.blad().komunikat);
+        return false;
+    }
+    o.filtr = w.wartosc();
+    return true;
+}
+
+void dbClearFilter() { biezacy().filtr.reset(); }
+std::string dbFilter() {
+    Obszar& o = biezacy();
+    return o.filtr ? o.filtr->tekst() : "";
+}
+
+bool dbLocate(const std::function<bool()>& warunek) {
+    Obszar& o = biezacy();
+    for (gora(o); !o.eof; dbSkip(1)) {
+        if (warunek()) {
+            o.found = true;
+            return true;
+        }
+    }
+    o.found = false;
+    return false;
+}
+
+void dbEval(const std::function<void()>& blok) {
+    int n = Select();
+    for (dbGoTop(); !obszar(n)->eof; dbSkip(1)) {
+        blok();
+        Select(n);
+    }
+}
+
+void dbAppend() {
+    Obszar& o = biezacy();
+    o.t->odswiezJesliZmieniona();
+    dbf::Rekord r(o.t->tabela());
+    o.t->dopisz(r);
+    o.rek = r;
+    o.wersja = o.t->wersja();
+    o.eof = o.bof = o.found = false;
+    o.pozWazna = false;
+}
+
+void dbDelete() {
+    Obszar& o = biezacy();
+    if (o.fantom()) return;
+    czytaj(o, o.rek.numer());
+    o.t->usun(o.rek);
+    o.wersja = o.t->wersja();
+    o.pozWazna = false;
+}
+
+void dbZap() {
+    Obszar& o = biezacy();
+    zwolnijBlokady(o);
+    o.t->zap();
+    naFantom(o);
+    o.bof = true;
+}
+
+void DbImport(const std::filesystem::path& plikDbf) {
+    Obszar& o = biezacy();
+    auto zrodlo = dbf::Tabela::otworz(plikDbf);
+    if (!zrodlo) throw BladWykonania(zrodlo.blad().komunikat);
+    dbf::Tabela& z = *zrodlo.wartosc();
+    std::vector<std::pair<size_t, size_t>> mapa;  // source field -> target field
+    for (size_t i = 0; i < z.pola().size(); ++i)
+        if (auto j = o.t->tabela().indeksPola(z.pola()[i].nazwa)) mapa.emplace_back(i, *j);
+    dbf::Rekord rz(z);
+    dbf::CzytnikSekwencyjny czytnik(z);
+    for (;;) {
+        auto jest = czytnik.czytaj(rz);
+        if (!jest) throw BladWykonania(jest.blad().komunikat);
+        if (!jest.wartosc()) break;
+        if (rz.usuniety()) continue;
+        dbf::Rekord r(o.t->tabela());
+        for (auto [i, j] : mapa) {
+            auto w = rz.pobierz(i);
+            if (!w) throw BladWykonania(w.blad().komunikat);
+            if (auto s = r.ustaw(j, w.wartosc()); !s) throw BladWykonania(s.blad().komunikat);
+        }
+        o.t->dopisz(r);
+        o.rek = r;
+    }
+    o.wersja = o.t->wersja();
+    o.pozWazna = false;
+}
+
+bool ObszarRecLock() {
+    Obszar& o = biezacy();
+    if (o.fantom()) return false;
+    uint32_t n = o.rek.numer();
+    if (o.blokady.count(n)) return true;
+    if (!o.t->zablokuj(n)) return false;
+    o.blokady.insert(n);
+    // Another process may have changed the record before it was ours.
+    o.t->odswiezJesliZmieniona();
+    czytaj(o, n);
+    return true;
+}
+
+void ObszarForceRecLock() {
+    while (!ObszarRecLock()) {
+        if (biezacy().fantom()) throw BladWykonania("Blokada rekordu poza ostatnim rekordem.");
+        if (sr().oczekiwanie)
+            sr().oczekiwanie();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void ObszarRecUnlock() { zwolnijBlokady(biezacy()); }
+
+bool ObszarTrzyma(int rekord) { return biezacy().blokady.count(static_cast<uint32_t>(rekord)) > 0; }
+
+void UstawOczekiwanieNaBlokade(std::function<void()> oczekiwanie) { sr().oczekiwanie = std::move(oczekiwanie); }
+
+dbf::Tabela& TabelaObszaru() { return biezacy().t->tabela(); }
+std::shared_ptr<OtwartaTabela> OtwartaTabelaObszaru() { return biezacy().t; }
+
+}  // namespace trisko

@@ -1,0 +1,209 @@
+#include "suite/trisko/OtwartaTabela.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "suite/dbf/BlokadaNaglowkaOfd.h"
+#include "suite/dbf/CzytnikSekwencyjny.h"
+#include "suite/dbf/ObszarBlokad.h"
+#include "suite/runtime/Kolacja.h"
+#include "suite/runtime/Publiczne.h"
+
+namespace trisko {
+
+namespace {
+
+// One identity per distinct field layout, for the compiled expressions; never freed, so an identity
+// is never reused by another layout.
+const void* ukladPol(const dbf::Tabela& t) {
+    static std::mutex m;
+    static std::map<std::string, std::unique_ptr<char>> uklady;
+    std::string podpis;
+    for (const auto& p : t.pola()) {
+        podpis += p.nazwa;
+        podpis += ':';
+        podpis += p.typ;
+        podpis += std::to_string(p.dlugosc) + "," + std::to_string(p.dziesietne) + ";";
+    }
+    std::lock_guard l(m);
+    auto& u = uklady[podpis];
+    if (!u) u = std::make_unique<char>();
+    return u.get();
+}
+
+bool blokadaJadra(int fd, uint32_t numer, short typ, bool czekaj = false) {
+    struct flock f = {};
+    f.l_type = typ;
+    f.l_whence = SEEK_SET;
+    f.l_start = static_cast<off_t>(dbf::ObszarBlokad::rekord(numer));
+    f.l_len = 1;
+    f.l_pid = 0;
+    int r;
+    do {
+        r = fcntl(fd, czekaj ? F_OFD_SETLKW : F_OFD_SETLK, &f);
+    } while (r == -1 && errno == EINTR);
+    return r == 0;
+}
+
+}  // namespace
+
+runtime::Wynik<std::shared_ptr<OtwartaTabela>> OtwartaTabela::otworz(const std::filesystem::path& plik,
+                                                                    const DefinicjaTabeli* definicja) {
+    auto t = dbf::Tabela::otworz(plik);
+    if (!t) return t.blad();
+    std::shared_ptr<OtwartaTabela> o(new OtwartaTabela());
+    o->tabela_ = std::move(t.wartosc());
+    o->sciezka_ = plik;
+    o->definicja_ = definicja;
+    struct stat st = {};
+    if (::fstat(o->tabela_->deskryptor(), &st) == 0) {
+        o->urzadzenie_ = st.st_dev;
+        o->wezel_ = st.st_ino;
+    }
+    if (runtime::pub().host.wersjaSieciowa && o->tabela_->deskryptor() >= 0)
+        o->tabela_->ustawBlokadeNaglowka(std::make_unique<dbf::BlokadaNaglowkaOfd>(o->tabela_->deskryptor()));
+    o->uklad_ = ukladPol(*o->tabela_);
+    if (definicja) {
+        try {
+            for (const auto& p : definicja->porzadki) {
+                if (p.czesci.empty())
+                    o->klucze_.emplace_back();
+                else
+                    o->klucze_.emplace_back(KluczPorzadku(p, *o->tabela_));
+            }
+        } catch (const runtime::BladWykonania& e) {
+            return runtime::Blad{e.what()};
+        }
+        o->indeksy_.resize(o->klucze_.size());
+    }
+    return o;
+}
+
+OtwartaTabela::~OtwartaTabela() = default;
+
+void OtwartaTabela::blad(const runtime::Blad& b) const { throw runtime::BladWykonania(b.komunikat); }
+
+void OtwartaTabela::kluczSortowania(int n, const dbf::Rekord& rekord, std::string& out) const {
+    thread_local std::string tekst;
+    klucz(n).tekst(rekord, tekst);
+    out.clear();
+    runtime::dopiszKluczSortowania(out, tekst);
+}
+
+Indeks& OtwartaTabela::indeks(int n) {
+    auto& ix = indeksy_[n - 1];
+    if (ix) return *ix;
+    std::vector<std::pair<std::string, uint32_t>> wpisy;
+    wpisy.reserve(tabela_->liczbaRekordow());
+    dbf::Rekord r(*tabela_);
+    dbf::CzytnikSekwencyjny czytnik(*tabela_);
+    std::string k;
+    for (;;) {
+        auto jest = czytnik.czytaj(r);
+        if (!jest) blad(jest.blad());
+        if (!jest.wartosc()) break;
+        if (r.usuniety()) continue;
+        kluczSortowania(n, r, k);
+        wpisy.emplace_back(k, r.numer());
+    }
+    ix.emplace();
+    ix->zbuduj(std::move(wpisy));
+    return *ix;
+}
+
+void OtwartaTabela::przebudujIndeksy() {
+    for (auto& ix : indeksy_) ix.reset();
+    ++wersja_;
+}
+
+void OtwartaTabela::odswiezJesliZmieniona() {
+    auto zmiana = tabela_->zmienionaPrzezInnych();
+    if (!zmiana) blad(zmiana.blad());
+    if (!zmiana.wartosc()) return;
+    if (auto s = tabela_->odswiez(); !s) blad(s.blad());
+    przebudujIndeksy();
+}
+
+void OtwartaTabela::wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po) {
+    std::string stary, nowy;
+    for (int n = 1; n <= liczbaPorzadkow(); ++n) {
+        auto& ix = indeksy_[n - 1];
+        if (!ix) continue;
+        if (przed) kluczSortowania(n, *przed, stary);
+        if (po) kluczSortowania(n, *po, nowy);
+        if (przed && po && stary == nowy) continue;
+        if (przed) ix->usun(stary, przed->numer());
+        if (po) ix->wstaw(nowy, po->numer());
+    }
+}
+
+void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po) {
+    if (auto s = tabela_->zapisz(po); !s) blad(s.blad());
+    ++wersja_;
+    // A change of another process met while writing: the indexes are rebuilt from the file.
+    auto obca = tabela_->zmienionaPrzezInnych();
+    if (obca && obca.wartosc()) {
+        odswiezJesliZmieniona();
+        return;
+    }
+    wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po);
+}
+
+void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
+    uint32_t przed = tabela_->liczbaRekordow();
+    if (auto s = tabela_->dopisz(rekord); !s) blad(s.blad());
+    ++wersja_;
+    if (rekord.numer() != przed + 1) {
+        // Another process appended meanwhile.
+        tabela_->odswiez();
+        przebudujIndeksy();
+        return;
+    }
+    auto obca = tabela_->zmienionaPrzezInnych();
+    if (obca && obca.wartosc()) {
+        odswiezJesliZmieniona();
+        return;
+    }
+    wIndeksach(nullptr, &rekord);
+}
+
+void OtwartaTabela::usun(dbf::Rekord& rekord) {
+    if (rekord.usuniety()) return;
+    dbf::Rekord przed = rekord;
+    if (auto s = tabela_->usun(rekord); !s) blad(s.blad());
+    ++wersja_;
+    wIndeksach(&przed, nullptr);
+}
+
+void OtwartaTabela::zap() {
+    if (auto s = tabela_->zap(); !s) blad(s.blad());
+    for (auto& ix : indeksy_)
+        if (ix) ix->wyczysc();
+    ++wersja_;
+}
+
+bool OtwartaTabela::zablokuj(uint32_t numer) {
+    auto it = blokady_.find(numer);
+    if (it != blokady_.end()) {
+        ++it->second;
+        return true;
+    }
+    int fd = tabela_->deskryptor();
+    if (fd >= 0 && !blokadaJadra(fd, numer, F_WRLCK)) return false;
+    blokady_[numer] = 1;
+    return true;
+}
+
+void OtwartaTabela::odblokuj(uint32_t numer) {
+    auto it = blokady_.find(numer);
+    if (it == blokady_.end()) return;
+    if (--it->second > 0) return;
+    blokady_.erase(it);
+    int fd = tabela_->deskryptor();
+    if (fd >= 0) blokadaJadra(fd, numer, F_UNLCK);
+}
+
+}  // namespace trisko

@@ -1,0 +1,81 @@
+#pragma once
+// A table file open in this process, shared by every work area on it: the DBF file, its index orders
+// kept in memory, the reference counts of the record locks, and the check for changes made by other
+// processes. Work areas reach the file only through this object, so one area's write is seen, correctly
+// ordered, by every other area at once.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "suite/dbf/Rekord.h"
+#include "suite/dbf/Tabela.h"
+#include "suite/runtime/Blad.h"
+#include "suite/trisko/Indeks.h"
+#include "suite/trisko/Slownik.h"
+
+namespace trisko {
+
+class OtwartaTabela {
+public:
+    // Opens the data file; the orders come from the dictionary's definition (none without one).
+    static runtime::Wynik<std::shared_ptr<OtwartaTabela>> otworz(const std::filesystem::path& plik,
+                                                                const DefinicjaTabeli* definicja);
+    ~OtwartaTabela();
+
+    dbf::Tabela& tabela() { return *tabela_; }
+    const std::filesystem::path& sciezka() const { return sciezka_; }
+    bool tenSamPlik(dev_t urzadzenie, ino_t wezel) const { return urzadzenie == urzadzenie_ && wezel == wezel_; }
+    const DefinicjaTabeli* definicja() const { return definicja_; }
+    // Identity of the field layout for compiled expressions: equal layouts share it.
+    const void* uklad() const { return uklad_; }
+
+    // Orders 1..liczbaPorzadkow(); an unused order number has no key.
+    int liczbaPorzadkow() const { return static_cast<int>(klucze_.size()); }
+    bool maPorzadek(int n) const { return n >= 1 && n <= liczbaPorzadkow() && klucze_[n - 1].has_value(); }
+    const KluczPorzadku& klucz(int n) const { return *klucze_[n - 1]; }
+    // The order's index, built on first use from the records that are not deleted.
+    Indeks& indeks(int n);
+    // The collation bytes of a record's key in order n.
+    void kluczSortowania(int n, const dbf::Rekord& rekord, std::string& out) const;
+
+    // Bumped on every change made in this process and on every change of another process seen.
+    uint64_t wersja() const { return wersja_; }
+    // Reads the header again when another process changed the table, and rebuilds the indexes then.
+    void odswiezJesliZmieniona();
+
+    // Changes; each keeps every built index up to date. A value error is raised as BladWykonania.
+    // Writes the record as given; przed is the record as the file held it before.
+    void zapisz(const dbf::Rekord& przed, const dbf::Rekord& po);
+    void dopisz(dbf::Rekord& rekord);
+    void usun(dbf::Rekord& rekord);
+    void zap();
+
+    // Record locks counted per process: the kernel lock goes only when no area holds the record.
+    bool zablokuj(uint32_t numer);  // try once
+    void odblokuj(uint32_t numer);
+
+private:
+    OtwartaTabela() = default;
+    void przebudujIndeksy();
+    void wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po);
+    [[noreturn]] void blad(const runtime::Blad& b) const;
+
+    std::unique_ptr<dbf::Tabela> tabela_;
+    std::filesystem::path sciezka_;
+    dev_t urzadzenie_ = 0;
+    ino_t wezel_ = 0;
+    const DefinicjaTabeli* definicja_ = nullptr;
+    const void* uklad_ = nullptr;
+    std::vector<std::optional<KluczPorzadku>> klucze_;
+    std::vector<std::optional<Indeks>> indeksy_;
+    std::map<uint32_t, int> blokady_;
+    uint64_t wersja_ = 1;
+};
+
+}  // namespace trisko

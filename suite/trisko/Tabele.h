@@ -1,0 +1,51 @@
+#pragma once
+// Trisko's table functions as the module calls them: opening and closing tables by name or path,
+// record locks, deletion, rewriting the records of a key, and the queries Xql.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "suite/runtime/Blad.h"
+#include "suite/runtime/Value.h"
+
+namespace trisko {
+
+// A table name of the current accounting year ("SRODKI", "Srodki"), a work table's name, or a directory
+// path followed by a name. Opens the table in a new work area even when it is open elsewhere, selects
+// that area and returns its number; the order is 1 unless another is given. A table that cannot be
+// opened raises runtime::BladWykonania.
+int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek = std::nullopt);
+// Closes the current area's table; the flag has no effect. An area already closed is left alone.
+void ZamknijZbior(std::optional<bool> flaga = std::nullopt);
+
+// The data file of a table: a directory and a name, found whatever the case of the file's name.
+// Two spellings of one table are an error naming both; a missing table is an empty path.
+runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& katalog, std::string_view nazwa);
+// Where a table name alone lives: the current year's directory, or this process's own directory for a
+// work table.
+std::filesystem::path KatalogTabeli(std::string_view nazwa);
+
+bool RecLock();        // the current record, try once; true at once when this area holds it
+void ForceRecLock();   // returns once it holds the lock
+void RecAppend();      // blank record appended, current and locked
+void RecUnlock();      // the current area's locks only
+void UsunRekord();     // deletes the current record
+
+// Rewrites the given fields in every record of the current year's table that carries the key in that
+// order; the caller's area and record stay as they were.
+void Podmien(std::string_view tabela, int porzadek, const std::pair<std::string, runtime::Value>& klucz,
+             const std::vector<std::pair<std::string, runtime::Value>>& pola);
+
+// "FROM <table> WHERE ROK={1} AND <field>={2}": the table of that year's directory, records whose field
+// equals the value (texts without trailing blanks). True when one matches: the query's area is then
+// current, on the first match. False when none does or the year or table is missing: nothing stays open.
+bool Xql(std::string_view zapytanie, int rok, const runtime::Value& wartosc);
+// The first call gives the first match, each further call the next; false after the last.
+bool XqlNext();
+// Ends the query and selects the area that was current before Xql.
+void XqlClose();
+
+}  // namespace trisko
