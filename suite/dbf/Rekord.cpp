@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -22,7 +21,7 @@ namespace {
 constexpr double Potegi[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The decimal text of a number already rounded to d decimals: sign, digits, point, d digits.
-// Gives the length written into out (at least 40 bytes).
+// Gives the length written into out (40 bytes).
 int tekstLiczby(double r, int d, char* out) {
     if (std::fabs(r) * Potegi[d] < 1e15) {
         // Exact in a 64-bit integer: r * 10^d lies within a hair of the integer it stands for.
@@ -43,7 +42,22 @@ int tekstLiczby(double r, int d, char* out) {
         }
         return n;
     }
-    return std::snprintf(out, 40, "%.*f", d, r);
+    // Beyond 15 digits: to_chars, which ignores the process locale (a Polish one writes a comma);
+    // a number longer than any field gives -1.
+    auto w = std::to_chars(out, out + 40, r, std::chars_format::fixed, d);
+    return w.ec == std::errc() ? static_cast<int>(w.ptr - out) : -1;
+}
+
+// Leading blanks, an optional sign, digits, as writers leave them; anything else reads 0.
+template <class T>
+T liczbaZPola(std::string_view pole) {
+    const char* b = pole.data();
+    const char* e = b + pole.size();
+    while (b < e && *b == ' ') ++b;
+    if (b < e && *b == '+') ++b;
+    T wynik = 0;
+    std::from_chars(b, e, wynik);
+    return wynik;
 }
 
 }  // namespace
@@ -74,26 +88,19 @@ std::string_view Rekord::surowe(size_t indeks) const {
     return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
 }
 
-void Rekord::tekst(size_t indeks, std::string& out) const {
-    const Pole& p = pole(indeks, 'C');
-    out = runtime::zCp852(std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc)));
+std::string_view Rekord::surowe(size_t indeks, char typ) const {
+    const Pole& p = pole(indeks, typ);
+    return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
 }
 
-double Rekord::liczba(size_t indeks) const {
-    const Pole& p = pole(indeks, 'N');
-    const char* b = miejsce(p);
-    const char* e = b + p.dlugosc;
-    while (b < e && *b == ' ') ++b;
-    double wynik = 0;
-    // A sign or digits the way other writers leave them; anything else reads 0.
-    if (b < e && *b == '+') ++b;
-    std::from_chars(b, e, wynik);
-    return wynik;
+void Rekord::tekst(size_t indeks, std::string& out) const {
+    out = runtime::zCp852(surowe(indeks, 'C'));
 }
+
+double Rekord::liczba(size_t indeks) const { return liczbaZPola<double>(surowe(indeks, 'N')); }
 
 runtime::Data Rekord::data(size_t indeks) const {
-    const Pole& p = pole(indeks, 'D');
-    return runtime::Data::zDbf(std::string_view(miejsce(p), 8));
+    return runtime::Data::zDbf(surowe(indeks, 'D'));
 }
 
 bool Rekord::logiczny(size_t indeks) const {
@@ -101,15 +108,7 @@ bool Rekord::logiczny(size_t indeks) const {
     return c == 'T' || c == 't' || c == 'Y' || c == 'y';
 }
 
-uint32_t Rekord::blokMemo(size_t indeks) const {
-    const Pole& p = pole(indeks, 'M');
-    const char* b = miejsce(p);
-    const char* e = b + p.dlugosc;
-    while (b < e && *b == ' ') ++b;
-    uint32_t blok = 0;
-    std::from_chars(b, e, blok);
-    return blok;
-}
+uint32_t Rekord::blokMemo(size_t indeks) const { return liczbaZPola<uint32_t>(surowe(indeks, 'M')); }
 
 Wynik<Value> Rekord::pobierz(size_t indeks) const {
     switch (tabela_->pola().at(indeks).typ) {
@@ -123,7 +122,7 @@ Wynik<Value> Rekord::pobierz(size_t indeks) const {
         case 'L': return Value(logiczny(indeks));
         default: {
             auto t = tabela_->czytajMemo(blokMemo(indeks));
-            if (!t) return t.blad();
+            if (!t) return blad(tabela_->pole(indeks), t.blad().komunikat);
             return Value(std::move(t.wartosc()));
         }
     }
@@ -151,9 +150,10 @@ Status Rekord::ustawLiczbe(size_t indeks, double liczba) {
     double r = runtime::Zaokraglij(liczba, p.dziesietne);
     char t[48];
     int n = tekstLiczby(r, p.dziesietne, t);
-    if (n > p.dlugosc)
-        return blad(p, "Liczba " + std::string(t, static_cast<size_t>(n)) + " nie mieści się w polu o długości " +
-                           std::to_string(p.dlugosc) + " z " + std::to_string(p.dziesietne) + " miejscami dziesiętnymi");
+    if (n < 0 || n > p.dlugosc)
+        return blad(p, "Liczba " + (n < 0 ? std::string() : std::string(t, static_cast<size_t>(n)) + " ") +
+                           "nie mieści się w polu o długości " + std::to_string(p.dlugosc) + " z " +
+                           std::to_string(p.dziesietne) + " miejscami dziesiętnymi");
     char* m = miejsce(p);
     std::memset(m, ' ', static_cast<size_t>(p.dlugosc - n));
     std::memcpy(m + p.dlugosc - n, t, static_cast<size_t>(n));

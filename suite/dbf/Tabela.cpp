@@ -247,8 +247,8 @@ Wynik<std::unique_ptr<Tabela>> Tabela::otworz(std::unique_ptr<Plik> dbf, std::un
 Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
                                                std::string nazwa, const std::filesystem::path* sciezka) {
     auto uszkodzony = [&](const std::string& co) { return Blad{"Plik " + nazwa + " jest uszkodzony: " + co}; };
-    auto rozmiar = dbf->rozmiar();
-    if (!rozmiar) return rozmiar.blad();
+    // The header before the size: another process appends the record before its count, so a
+    // count read first never exceeds the size read after it.
     std::array<unsigned char, 32> naglowek{};
     auto n = dbf->czytaj(0, naglowek.data(), naglowek.size());
     if (!n) return n.blad();
@@ -261,8 +261,8 @@ Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::u
     uint32_t liczba = czytajU32(&naglowek[BajtLiczby]);
     uint16_t dlugoscNaglowka = czytajU16(&naglowek[8]);
     uint16_t dlugoscRekordu = czytajU16(&naglowek[10]);
-    if (dlugoscNaglowka < 32 + Deskryptor + 1) return uszkodzony("długość nagłówka " + std::to_string(dlugoscNaglowka) + " jest za mała");
-    if (dlugoscNaglowka > rozmiar.wartosc()) return uszkodzony("plik jest krótszy niż nagłówek");
+    if (dlugoscNaglowka < 32 + Deskryptor + 1)
+        return uszkodzony("długość nagłówka " + std::to_string(dlugoscNaglowka) + " jest za mała");
     std::string opisy(dlugoscNaglowka - 32, '\0');
     n = dbf->czytaj(32, opisy.data(), opisy.size());
     if (!n) return n.blad();
@@ -309,6 +309,8 @@ Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::u
     if (pozycja != dlugoscRekordu)
         return uszkodzony("długość rekordu " + std::to_string(dlugoscRekordu) + " nie zgadza się z polami (" +
                           std::to_string(pozycja) + ")");
+    auto rozmiar = dbf->rozmiar();
+    if (!rozmiar) return rozmiar.blad();
     if (rozmiar.wartosc() < dlugoscNaglowka + uint64_t{liczba} * dlugoscRekordu)
         return uszkodzony(brakRekordow(liczba));
 

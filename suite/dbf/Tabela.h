@@ -77,9 +77,10 @@ public:
     // Marks the record deleted or recalls it, in the buffer and in the file.
     runtime::Status usun(Rekord& rekord);
     runtime::Status przywroc(Rekord& rekord);
-    // Removes every record (and every memo text).
+    // Removes every record (and every memo text). Zap and pack need the table to themselves: no
+    // other process may have it open.
     runtime::Status zap();
-    // Removes the records marked deleted, in place; the caller has the table to itself.
+    // Removes the records marked deleted, in place.
     runtime::Status pack();
 
     runtime::Wynik<std::string> czytajMemo(uint32_t blok) const;

@@ -94,7 +94,7 @@ int Data::dzien() const { return pusta() ? 0 : zJdn(jdn_).d; }
 std::string Data::tekst(char separator) const {
     if (pusta()) return std::string("  ") + separator + "  " + separator + "    ";
     auto [d, m, r] = zJdn(jdn_);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%02d%c%02d%c%04d", d, separator, m, separator, r);
     return buf;
 }
@@ -102,7 +102,7 @@ std::string Data::tekst(char separator) const {
 std::string Data::dbf() const {
     if (pusta()) return std::string(8, ' ');
     auto [d, m, r] = zJdn(jdn_);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", r, m, d);
     return buf;
 }

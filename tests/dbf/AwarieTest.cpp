@@ -15,9 +15,14 @@ using dbf::Tabela;
 
 std::string memoRekordu(uint32_t i) { return i % 2 == 0 ? std::string(700, 'a' + static_cast<char>(i)) + " ż" : ""; }
 
+std::string numerRekordu(uint32_t i) {
+    std::string w = "R";
+    return w += std::to_string(i);
+}
+
 runtime::Status dopisz(Tabela& t, uint32_t i) {
     Rekord r(t);
-    if (auto s = r.ustawTekst(0, "R" + std::to_string(i)); !s) return s;
+    if (auto s = r.ustawTekst(0, numerRekordu(i)); !s) return s;
     if (auto s = r.ustawLiczbe(1, i * 1.5); !s) return s;
     if (auto s = r.ustawMemo(2, memoRekordu(i)); !s) return s;
     return t.dopisz(r);
@@ -32,7 +37,7 @@ void sprawdz(const testy::PlikiWPamieci& pliki, uint32_t& liczba) {
     for (uint32_t i = 1; i <= t.wartosc()->liczbaRekordow(); ++i) {
         EXPECT_TRUE(t.wartosc()->czytaj(i, r));
         r.tekst(0, nr);
-        EXPECT_EQ(runtime::RTrim(nr), "R" + std::to_string(i));
+        EXPECT_EQ(runtime::RTrim(nr), numerRekordu(i));
         EXPECT_EQ(r.liczba(1), i * 1.5);
         auto memo = r.pobierz(2);
         ASSERT_TRUE(memo.ok()) << i;

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Przypadek{5, 2, -10, nullptr}, Przypadek{1, 0, 0, "0"}, Przypadek{1, 0, -1, nullptr},
                     Przypadek{6, 4, 0.12345, "0.1235"}, Przypadek{20, 2, 123456789012345678.0, nullptr},
                     Przypadek{20, 2, 1234567890123.45, "    1234567890123.45"},
-                    Przypadek{20, 0, 1e19, "10000000000000000000"}, Przypadek{10, 2, Nan, nullptr},
+                    Przypadek{20, 0, 1e19, "10000000000000000000"}, Przypadek{20, 0, -1e300, nullptr},
+                    Przypadek{10, 2, Nan, nullptr},
                     Przypadek{10, 2, Nieskonczonosc, nullptr}),
     [](const auto& i) { return "przypadek" + std::to_string(i.index); });
 

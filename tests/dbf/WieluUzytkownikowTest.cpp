@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "suite/dbf/BlokadaNaglowkaOfd.h"
 #include "suite/dbf/CzytnikSekwencyjny.h"
@@ -66,7 +68,9 @@ protected:
 
 TEST_F(DwaProcesy, LicznikZmianPokazujeCudzaZmiane) {
     ASSERT_FALSE(a->zmienionaPrzezInnych().wartosc());
+    uint32_t licznik = a->licznikZmian();
     dopisz(*a, "A1");
+    EXPECT_EQ(a->licznikZmian(), licznik + 1);
     EXPECT_FALSE(a->zmienionaPrzezInnych().wartosc());
     EXPECT_TRUE(b->zmienionaPrzezInnych().wartosc());
     ASSERT_TRUE(b->odswiez());
@@ -101,6 +105,42 @@ TEST_F(DwaProcesy, DopisaniaIMemoObuZostaja) {
         EXPECT_EQ(r.pobierz(1).wartosc().tekst(), "tekst " + numer);
     }
     EXPECT_EQ(nr(*b, 2), "B1");
+}
+
+// A file whose first read lets another process go ahead before it returns.
+class PlikZWtraceniem : public dbf::Plik {
+public:
+    PlikZWtraceniem(std::unique_ptr<dbf::Plik> plik, std::function<void()> wtracenie)
+        : plik_(std::move(plik)), wtracenie_(std::move(wtracenie)) {}
+    runtime::Wynik<size_t> czytaj(uint64_t pozycja, void* bufor, size_t ile) override {
+        return poWtraceniu(plik_->czytaj(pozycja, bufor, ile));
+    }
+    runtime::Status zapisz(uint64_t pozycja, const void* dane, size_t ile) override {
+        return plik_->zapisz(pozycja, dane, ile);
+    }
+    runtime::Wynik<uint64_t> rozmiar() override { return poWtraceniu(plik_->rozmiar()); }
+    runtime::Status obetnij(uint64_t rozmiar) override { return plik_->obetnij(rozmiar); }
+    runtime::Status synchronizuj() override { return plik_->synchronizuj(); }
+
+private:
+    template <class W>
+    W poWtraceniu(W wynik) {
+        if (auto w = std::exchange(wtracenie_, nullptr)) w();
+        return wynik;
+    }
+    std::unique_ptr<dbf::Plik> plik_;
+    std::function<void()> wtracenie_;
+};
+
+// Opening while another process appends: its count may come after its record, never before.
+TEST_F(DwaProcesy, OtwarcieWCzasieCudzegoDopisywania) {
+    dopisz(*a, "A1");
+    auto t = Tabela::otworz(
+        std::make_unique<PlikZWtraceniem>(std::make_unique<dbf::PlikWPamieci>(pliki.dbf),
+                                          [&] { dopisz(*a, "A2"); }),
+        std::make_unique<dbf::PlikWPamieci>(pliki.dbt), "T.DBF");
+    ASSERT_TRUE(t.ok()) << t.blad().komunikat;
+    EXPECT_GE(t.wartosc()->liczbaRekordow(), 1u);
 }
 
 // Real processes with the open-file-description lock: every append of both is kept.

@@ -46,3 +46,20 @@ def jako_tekst(pole, wartosc):
     if typ == "L":
         return "T" if wartosc else "F"
     return zakoduj(wartosc)
+
+
+class Bledy:
+    """Collects the faults a cross-check finds and reports them at the end."""
+
+    def __init__(self):
+        self.lista = []
+
+    def sprawdz(self, warunek, opis):
+        if not warunek:
+            self.lista.append(opis)
+
+    def zakoncz(self, nazwa):
+        for b in self.lista:
+            print("FAIL", b)
+        print(f"{nazwa}:", "ok" if not self.lista else f"{len(self.lista)} faults")
+        return 1 if self.lista else 0

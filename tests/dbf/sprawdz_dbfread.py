@@ -7,16 +7,11 @@ import tempfile
 
 import dbfread
 
-from przyklad import POLA, REKORDY, STRUKTURA, jako_tekst
+from przyklad import Bledy, POLA, REKORDY, STRUKTURA, jako_tekst
 
 narzedzie = sys.argv[1]
-bledy = []
-
-
-def sprawdz(warunek, opis):
-    if not warunek:
-        bledy.append(opis)
-
+bledy = Bledy()
+sprawdz = bledy.sprawdz
 
 with tempfile.TemporaryDirectory() as katalog:
     sciezka = os.path.join(katalog, "SRODKI.dbf")
@@ -49,7 +44,4 @@ with tempfile.TemporaryDirectory() as katalog:
                     ok = v == w
                 sprawdz(ok, f"{nazwa}: read {v!r}, written {w!r}")
 
-for b in bledy:
-    print("FAIL", b)
-print("dbfread:", "ok" if not bledy else f"{len(bledy)} faults")
-sys.exit(1 if bledy else 0)
+sys.exit(bledy.zakoncz("dbfread"))

@@ -7,16 +7,11 @@ import tempfile
 
 import dbf
 
-from przyklad import POLA, REKORDY, STRUKTURA, jako_tekst, odkoduj
+from przyklad import Bledy, POLA, REKORDY, STRUKTURA, jako_tekst, odkoduj
 
 narzedzie = sys.argv[1]
-bledy = []
-
-
-def sprawdz(warunek, opis):
-    if not warunek:
-        bledy.append(opis)
-
+bledy = Bledy()
+sprawdz = bledy.sprawdz
 
 with tempfile.TemporaryDirectory() as katalog:
     sciezka = os.path.join(katalog, "SRODKI.dbf")
@@ -48,7 +43,4 @@ with tempfile.TemporaryDirectory() as katalog:
                 ok = przeczytana == jako_tekst(pole, w)
             sprawdz(ok, f"{nazwa}: read {przeczytana!r}, written {w!r}")
 
-for b in bledy:
-    print("FAIL", b)
-print("python-dbf:", "ok" if not bledy else f"{len(bledy)} faults")
-sys.exit(1 if bledy else 0)
+sys.exit(bledy.zakoncz("python-dbf"))
