@@ -132,10 +132,13 @@ Dane& dane() {
     return suma;
 }
 
+// The timed screens alone, apart from the warm-up (for profilers).
+[[gnu::noinline]] double ekranPomiar() { return ekranOurs(); }
+
 void BM_XqlOurs(benchmark::State& state) {
     dane();
     ekranOurs();  // tables opened and indexes built once, outside the timing
-    for (auto _ : state) benchmark::DoNotOptimize(ekranOurs());
+    for (auto _ : state) benchmark::DoNotOptimize(ekranPomiar());
 }
 
 void BM_XqlPeer(benchmark::State& state) {

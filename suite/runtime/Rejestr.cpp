@@ -65,9 +65,11 @@ Value Rejestr::wywolajMetodeKlasy(std::string_view klasa, std::string_view metod
     return it->second(argumenty);
 }
 
+// Never destroyed: a library still loaded at exit withdraws its names after the program's statics are
+// gone.
 Rejestr& rejestr() {
-    static Rejestr r;
-    return r;
+    static Rejestr* r = new Rejestr;
+    return *r;
 }
 
 }  // namespace runtime

@@ -43,6 +43,12 @@ std::string gwiazdki(int szerokosc) { return std::string(static_cast<size_t>(sze
 // Fixed-point text of n with `dziesietne` decimals, rounded half away from zero; no blanks.
 // to_chars is independent of the process locale (the GUI sets a Polish one, whose point is a comma).
 std::string staloprzecinkowo(double n, int dziesietne) {
+    // Whole numbers, the common case (years, months, codes), need no rounding.
+    if (dziesietne == 0 && n == std::trunc(n) && std::fabs(n) < 1e15) {
+        char buf[24];
+        auto [koniec, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
+        return ec == std::errc() ? std::string(buf, koniec) : std::string();
+    }
     double z = Zaokraglij(n, dziesietne);
     if (z == 0.0) z = 0.0;  // no "-0.00"
     char buf[400];

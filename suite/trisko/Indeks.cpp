@@ -8,6 +8,11 @@ namespace {
 constexpr size_t kBlok = 512;
 }
 
+uint64_t Indeks::nowaWersja() {
+    static uint64_t ostatnia = 0;
+    return ++ostatnia;
+}
+
 bool Indeks::mniejszy(const Wpis& a, std::string_view klucz, uint32_t rekord) {
     int c = std::string_view(a.klucz).compare(klucz);
     return c < 0 || (c == 0 && a.rekord < rekord);
@@ -16,14 +21,14 @@ bool Indeks::mniejszy(const Wpis& a, std::string_view klucz, uint32_t rekord) {
 void Indeks::wyczysc() {
     bloki_.clear();
     rozmiar_ = 0;
-    ++wersja_;
+    wersja_ = nowaWersja();
 }
 
 void Indeks::zbuduj(std::vector<std::pair<std::string, uint32_t>> wpisy) {
     std::sort(wpisy.begin(), wpisy.end());
     bloki_.clear();
     rozmiar_ = wpisy.size();
-    ++wersja_;
+    wersja_ = nowaWersja();
     for (size_t i = 0; i < wpisy.size(); i += kBlok / 2) {
         auto& b = bloki_.emplace_back();
         size_t n = std::min(kBlok / 2, wpisy.size() - i);
@@ -50,7 +55,7 @@ void Indeks::podziel(size_t blok) {
 }
 
 void Indeks::wstaw(std::string klucz, uint32_t rekord) {
-    ++wersja_;
+    wersja_ = nowaWersja();
     ++rozmiar_;
     if (bloki_.empty()) {
         bloki_.emplace_back().reserve(kBlok);
@@ -67,7 +72,7 @@ void Indeks::wstaw(std::string klucz, uint32_t rekord) {
 bool Indeks::usun(std::string_view klucz, uint32_t rekord) {
     Pozycja p = znajdz(klucz, rekord);
     if (naKoncu(p)) return false;
-    ++wersja_;
+    wersja_ = nowaWersja();
     --rozmiar_;
     auto& b = bloki_[p.blok];
     b.erase(b.begin() + p.i);

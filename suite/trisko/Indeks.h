@@ -25,7 +25,8 @@ public:
 
     size_t rozmiar() const { return rozmiar_; }
     bool pusty() const { return rozmiar_ == 0; }
-    // Bumped on every change: a position taken before is stale after it.
+    // A new value on every change, never shared with another index object (an index rebuilt in place
+    // gets a value its predecessor never had): a position taken before is stale after it.
     uint64_t wersja() const { return wersja_; }
 
     Pozycja poczatek() const { return {0, 0}; }
@@ -55,11 +56,12 @@ private:
         uint32_t rekord;
     };
     static bool mniejszy(const Wpis& a, std::string_view klucz, uint32_t rekord);
+    static uint64_t nowaWersja();
     void podziel(size_t blok);
 
     std::vector<std::vector<Wpis>> bloki_;
     size_t rozmiar_ = 0;
-    uint64_t wersja_ = 0;
+    uint64_t wersja_ = nowaWersja();
 };
 
 }  // namespace trisko

@@ -10,11 +10,13 @@
 #include "suite/dbf/Tabela.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/Kolacja.h"
+#include "suite/runtime/Tekst.h"
 #include "suite/runtime/expr/Wyrazenie.h"
 #include "suite/runtime/expr/ZrodloRekordu.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/OtwartaTabela.h"
 #include "suite/trisko/PulaZbiorow.h"
+#include "suite/trisko/Tabele.h"
 
 namespace trisko {
 
@@ -39,6 +41,9 @@ struct Obszar {
     Indeks::Pozycja poz;
     uint64_t wersjaPoz = 0;
     bool pozWazna = false;
+    // Opened and not yet positioned: the first use goes to the top (an open followed by a seek reads
+    // one record, not two).
+    bool doGory = false;
 
     bool fantom() const { return rek.numer() == 0; }
 };
@@ -61,10 +66,30 @@ Obszar* obszar(int n) {
     return it == s.obszary.end() ? nullptr : it->second.get();
 }
 
-Obszar& biezacy() {
+// The current area as it is, positioned or not: for what does not depend on the record.
+Obszar& obszarBiezacy() {
     Obszar* o = obszar(sr().biezacy);
     if (!o) throw BladWykonania("W obszarze roboczym " + std::to_string(sr().biezacy) + " nie ma otwartej tabeli.");
     return *o;
+}
+
+void gora(Obszar& o);
+
+// The current area on its record.
+Obszar& biezacy() {
+    Obszar& o = obszarBiezacy();
+    if (o.doGory) {
+        o.doGory = false;
+        gora(o);
+    }
+    return o;
+}
+
+// The current area about to be positioned anew.
+Obszar& biezacyDoUstawienia() {
+    Obszar& o = obszarBiezacy();
+    o.doGory = false;
+    return o;
 }
 
 class ZrodloObszaru : public runtime::expr::ZrodloRekordu {
@@ -233,9 +258,9 @@ int OtworzPlikWObszarze(const std::filesystem::path& plikDbf, std::optional<int>
     auto o = std::make_unique<Obszar>(n, t.wartosc());
     int p = porzadek.value_or(1);
     o->porzadek = o->t->maPorzadek(p) ? p : 0;
+    o->doGory = true;
     s.obszary[n] = std::move(o);
     s.biezacy = n;
-    gora(*s.obszary[n]);
     return n;
 }
 
@@ -257,13 +282,16 @@ void ZamknijWszystkieObszary() {
 void Select(int n) { sr().biezacy = n; }
 int Select() { return sr().biezacy; }
 bool Used() { return obszar(sr().biezacy) != nullptr; }
-std::string Alias() { return biezacy().t->tabela().nazwa(); }
+std::string Alias() {
+    const OtwartaTabela& t = *obszarBiezacy().t;
+    return t.definicja() ? t.definicja()->nazwa : runtime::Upper(t.sciezka().stem().string());
+}
 
 int RecNo() {
     Obszar& o = biezacy();
     return o.fantom() ? static_cast<int>(o.t->tabela().liczbaRekordow()) + 1 : static_cast<int>(o.rek.numer());
 }
-int LastRec() { return static_cast<int>(biezacy().t->tabela().liczbaRekordow()); }
+int LastRec() { return static_cast<int>(obszarBiezacy().t->tabela().liczbaRekordow()); }
 bool Eof() { return biezacy().eof; }
 bool Bof() { return biezacy().bof; }
 bool Found() { return biezacy().found; }
@@ -297,21 +325,21 @@ void FieldPut(std::string_view nazwa, const Value& wartosc) {
 }
 
 int FieldPos(std::string_view nazwa) {
-    auto i = biezacy().t->tabela().indeksPola(nazwa);
+    auto i = obszarBiezacy().t->tabela().indeksPola(nazwa);
     return i ? static_cast<int>(*i) + 1 : 0;
 }
-int FCount() { return static_cast<int>(biezacy().t->tabela().pola().size()); }
+int FCount() { return static_cast<int>(obszarBiezacy().t->tabela().pola().size()); }
 std::string FieldName(int pozycja) {
-    const auto& pola = biezacy().t->tabela().pola();
+    const auto& pola = obszarBiezacy().t->tabela().pola();
     if (pozycja < 1 || pozycja > static_cast<int>(pola.size())) return "";
     return pola[pozycja - 1].nazwa;
 }
 
-void dbGoTop() { gora(biezacy()); }
-void dbGoBottom() { dol(biezacy()); }
+void dbGoTop() { gora(biezacyDoUstawienia()); }
+void dbGoBottom() { dol(biezacyDoUstawienia()); }
 
 void dbGoto(int rekord) {
-    Obszar& o = biezacy();
+    Obszar& o = biezacyDoUstawienia();
     o.t->odswiezJesliZmieniona();
     o.found = false;
     o.bof = false;
@@ -353,6 +381,9 @@ void dbSkip(int ile) {
     }
     for (int i = 0; i > ile; --i) {
         if (!krok(o, false)) {
+            // Past the beginning: on the first visible record, as a skip from a deleted or filtered
+            // record before it must not stay there.
+            gora(o);
             o.bof = true;
             return;
         }
@@ -366,11 +397,11 @@ void OrdSetFocus(int porzadek) {
     o.porzadek = porzadek;
     o.pozWazna = false;
 }
-int IndexOrd() { return biezacy().porzadek; }
-int OrdCount() { return biezacy().t->liczbaPorzadkow(); }
+int IndexOrd() { return obszarBiezacy().porzadek; }
+int OrdCount() { return obszarBiezacy().t->liczbaPorzadkow(); }
 
 bool dbSeek(const Value& klucz, bool, bool ostatni) {
-    Obszar& o = biezacy();
+    Obszar& o = biezacyDoUstawienia();
     if (o.porzadek == 0) throw BladWykonania("Wyszukiwanie bez porządku indeksowego.");
     o.t->odswiezJesliZmieniona();
     Indeks& ix = indeks(o);
@@ -412,7 +443,7 @@ int OrdKeyNo() {
 }
 
 std::string OrdKey(int porzadek) {
-    Obszar& o = biezacy();
+    Obszar& o = obszarBiezacy();
     int n = porzadek ? porzadek : o.porzadek;
     return o.t->maPorzadek(n) ? o.t->klucz(n).opis() : "";
 }
@@ -431,14 +462,17 @@ bool dbSetFilter(std::string_view tekst) {
 
 void dbClearFilter() { biezacy().filtr.reset(); }
 std::string dbFilter() {
-    Obszar& o = biezacy();
+    Obszar& o = obszarBiezacy();
     return o.filtr ? o.filtr->tekst() : "";
 }
 
 bool dbLocate(const std::function<bool()>& warunek) {
-    Obszar& o = biezacy();
+    Obszar& o = biezacyDoUstawienia();
+    // The condition may select another area; the walk goes on in this one.
     for (gora(o); !o.eof; dbSkip(1)) {
-        if (warunek()) {
+        bool spelnia = warunek();
+        Select(o.numer);
+        if (spelnia) {
             o.found = true;
             return true;
         }
@@ -456,7 +490,7 @@ void dbEval(const std::function<void()>& blok) {
 }
 
 void dbAppend() {
-    Obszar& o = biezacy();
+    Obszar& o = biezacyDoUstawienia();
     o.t->odswiezJesliZmieniona();
     dbf::Rekord r(o.t->tabela());
     o.t->dopisz(r);
@@ -476,7 +510,7 @@ void dbDelete() {
 }
 
 void dbZap() {
-    Obszar& o = biezacy();
+    Obszar& o = biezacyDoUstawienia();
     zwolnijBlokady(o);
     o.t->zap();
     naFantom(o);
@@ -484,8 +518,12 @@ void dbZap() {
 }
 
 void DbImport(const std::filesystem::path& plikDbf) {
-    Obszar& o = biezacy();
-    auto zrodlo = dbf::Tabela::otworz(plikDbf);
+    Obszar& o = biezacyDoUstawienia();
+    auto plik = ZnajdzTabele(plikDbf.parent_path(), plikDbf.stem().string());
+    if (!plik) throw BladWykonania(plik.blad().komunikat);
+    if (plik.wartosc().empty())
+        throw BladWykonania("Nie można otworzyć tabeli " + plikDbf.string() + ": plik nie istnieje.");
+    auto zrodlo = dbf::Tabela::otworz(plik.wartosc());
     if (!zrodlo) throw BladWykonania(zrodlo.blad().komunikat);
     dbf::Tabela& z = *zrodlo.wartosc();
     std::vector<std::pair<size_t, size_t>> mapa;  // source field -> target field
@@ -505,7 +543,9 @@ void DbImport(const std::filesystem::path& plikDbf) {
             if (auto s = r.ustaw(j, w.wartosc()); !s) throw BladWykonania(s.blad().komunikat);
         }
         o.t->dopisz(r);
+        // The last record imported is the current one.
         o.rek = r;
+        o.eof = o.bof = o.found = false;
     }
     o.wersja = o.t->wersja();
     o.pozWazna = false;
@@ -525,22 +565,25 @@ bool ObszarRecLock() {
 }
 
 void ObszarForceRecLock() {
+    int n = Select();
     while (!ObszarRecLock()) {
         if (biezacy().fantom()) throw BladWykonania("Blokada rekordu poza ostatnim rekordem.");
-        if (sr().oczekiwanie)
+        // The window repaints between the tries; the pause keeps the wait from spinning.
+        if (sr().oczekiwanie) {
             sr().oczekiwanie();
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Select(n);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-void ObszarRecUnlock() { zwolnijBlokady(biezacy()); }
+void ObszarRecUnlock() { zwolnijBlokady(obszarBiezacy()); }
 
-bool ObszarTrzyma(int rekord) { return biezacy().blokady.count(static_cast<uint32_t>(rekord)) > 0; }
+bool ObszarTrzyma(int rekord) { return obszarBiezacy().blokady.count(static_cast<uint32_t>(rekord)) > 0; }
 
 void UstawOczekiwanieNaBlokade(std::function<void()> oczekiwanie) { sr().oczekiwanie = std::move(oczekiwanie); }
 
-dbf::Tabela& TabelaObszaru() { return biezacy().t->tabela(); }
-std::shared_ptr<OtwartaTabela> OtwartaTabelaObszaru() { return biezacy().t; }
+dbf::Tabela& TabelaObszaru() { return obszarBiezacy().t->tabela(); }
+std::shared_ptr<OtwartaTabela> OtwartaTabelaObszaru() { return obszarBiezacy().t; }
 
 }  // namespace trisko

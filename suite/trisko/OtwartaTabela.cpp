@@ -120,6 +120,8 @@ void OtwartaTabela::przebudujIndeksy() {
 }
 
 void OtwartaTabela::odswiezJesliZmieniona() {
+    // Only a multi-user installation shares its tables with other processes.
+    if (!runtime::pub().host.wersjaSieciowa) return;
     auto zmiana = tabela_->zmienionaPrzezInnych();
     if (!zmiana) blad(zmiana.blad());
     if (!zmiana.wartosc()) return;

@@ -2,13 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <list>
 #include <map>
 #include <string>
 
+#include "suite/runtime/Publiczne.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/OtwartaTabela.h"
 #include "suite/trisko/Slownik.h"
+#include "suite/trisko/Tabele.h"
 
 namespace trisko {
 
@@ -17,9 +18,15 @@ namespace {
 // Files kept open after their last area closed.
 constexpr size_t kOstatnio = 128;
 
+struct Wpis {
+    std::shared_ptr<OtwartaTabela> tabela;
+    uint64_t uzycie = 0;
+};
+
 struct Pula {
-    std::map<std::string, std::shared_ptr<OtwartaTabela>> pliki;
-    std::list<std::string> kolejnosc;  // most recently used first
+    std::map<std::string, Wpis, std::less<>> pliki;  // by the normalised absolute path
+    std::map<std::string, std::string, std::less<>> normalne;  // absolute path as given -> normalised
+    uint64_t licznik = 0;
 };
 
 Pula& pula() {
@@ -28,26 +35,26 @@ Pula& pula() {
 }
 
 std::string kluczSciezki(const std::filesystem::path& p) {
+    const std::string& s = p.native();
+    // An absolute path always normalises the same way: remembered, because opens are frequent.
+    if (!s.empty() && s[0] == '/') {
+        auto& normalne = pula().normalne;
+        if (auto it = normalne.find(s); it != normalne.end()) return it->second;
+        return normalne.emplace(s, p.lexically_normal().string()).first->second;
+    }
     return std::filesystem::absolute(p).lexically_normal().string();
 }
 
-void uzyty(Pula& p, const std::string& k) {
-    p.kolejnosc.remove(k);
-    p.kolejnosc.push_front(k);
-    while (p.kolejnosc.size() > kOstatnio) {
-        // The least recently used file that no area holds goes.
-        bool usunieto = false;
-        for (auto it = std::prev(p.kolejnosc.end());; --it) {
-            auto f = p.pliki.find(*it);
-            if (f == p.pliki.end() || f->second.use_count() == 1) {
-                if (f != p.pliki.end()) p.pliki.erase(f);
-                p.kolejnosc.erase(it);
-                usunieto = true;
-                break;
-            }
-            if (it == p.kolejnosc.begin()) break;
-        }
-        if (!usunieto) break;
+// Releases the least recently used files that no area holds, beyond the limit.
+void ogranicz(Pula& p) {
+    while (p.pliki.size() > kOstatnio) {
+        auto najstarszy = p.pliki.end();
+        for (auto it = p.pliki.begin(); it != p.pliki.end(); ++it)
+            if (it->second.tabela.use_count() == 1 &&
+                (najstarszy == p.pliki.end() || it->second.uzycie < najstarszy->second.uzycie))
+                najstarszy = it;
+        if (najstarszy == p.pliki.end()) return;
+        p.pliki.erase(najstarszy);
     }
 }
 
@@ -56,40 +63,45 @@ void uzyty(Pula& p, const std::string& k) {
 runtime::Wynik<std::shared_ptr<OtwartaTabela>> PulaZbiorow::pobierz(const std::filesystem::path& plikDbf) {
     auto& p = pula();
     std::string k = kluczSciezki(plikDbf);
+    // A single-user installation shares its files with no other process, and this process forgets a
+    // file before it deletes or replaces it: a file held is still the file of its path.
+    if (!runtime::pub().host.wersjaSieciowa) {
+        if (auto it = p.pliki.find(k); it != p.pliki.end()) {
+            it->second.uzycie = ++p.licznik;
+            return it->second.tabela;
+        }
+    }
     struct stat st = {};
     if (::stat(k.c_str(), &st) != 0) {
-        zapomnij(plikDbf);
+        p.pliki.erase(k);
         return runtime::Blad{"Nie można otworzyć tabeli " + plikDbf.string() + ": plik nie istnieje."};
     }
     auto it = p.pliki.find(k);
     if (it != p.pliki.end()) {
-        if (it->second->tenSamPlik(st.st_dev, st.st_ino)) {
-            uzyty(p, k);
-            return it->second;
+        if (it->second.tabela->tenSamPlik(st.st_dev, st.st_ino)) {
+            it->second.uzycie = ++p.licznik;
+            return it->second.tabela;
         }
         // Replaced by another process: areas still on the old file keep it until they close.
         p.pliki.erase(it);
     }
-    auto nazwa = plikDbf.stem().string();
-    auto o = OtwartaTabela::otworz(k, Definicja(nazwa));
+    auto o = OtwartaTabela::otworz(k, Definicja(plikDbf.stem().string()));
     if (!o) return o.blad();
-    p.pliki[k] = o.wartosc();
-    uzyty(p, k);
+    p.pliki[k] = Wpis{o.wartosc(), ++p.licznik};
+    ogranicz(p);
     return o.wartosc();
 }
 
 void PulaZbiorow::zapomnij(const std::filesystem::path& plikDbf) {
+    ZapomnijPolozenia();
     auto& p = pula();
-    std::string k = kluczSciezki(plikDbf);
-    p.pliki.erase(k);
-    p.kolejnosc.remove(k);
+    p.pliki.erase(kluczSciezki(plikDbf));
 }
 
 void PulaZbiorow::zwolnijNieuzywane() {
     auto& p = pula();
     for (auto it = p.pliki.begin(); it != p.pliki.end();) {
-        if (it->second.use_count() == 1) {
-            p.kolejnosc.remove(it->first);
+        if (it->second.tabela.use_count() == 1) {
             it = p.pliki.erase(it);
         } else {
             ++it;
@@ -99,9 +111,9 @@ void PulaZbiorow::zwolnijNieuzywane() {
 
 void PulaZbiorow::zamknijWszystkie() {
     ZamknijWszystkieObszary();
+    ZapomnijPolozenia();
     auto& p = pula();
     p.pliki.clear();
-    p.kolejnosc.clear();
 }
 
 }  // namespace trisko

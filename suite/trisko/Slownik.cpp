@@ -172,16 +172,18 @@ void KluczPorzadku::tekst(const dbf::Rekord& rekord, std::string& out) const {
     }
 }
 
-std::optional<std::string> KluczPorzadku::prefiksDla(std::string_view pole, const runtime::Value& w) const {
+std::optional<std::string> KluczPorzadku::prefiksDla(std::string_view pole, const runtime::Value& w,
+                                                     bool& dokladny) const {
+    dokladny = false;
     if (czesci_.empty() || !rowneBezWielkosci(czesci_[0].nazwa, pole)) return std::nullopt;
     const Czesc& c = czesci_[0];
     switch (c.rodzaj) {
-        case R::Tekst:
+        case R::Tekst: {
             if (!w.isTekst()) return std::nullopt;
-        {
-            // A longer value matches no record; the caller checks each candidate's field anyway.
+            // The field's whole padded text begins the key, and every character has its own weight.
             std::string t = runtime::RTrim(w.tekst());
             if (runtime::Len(t) > static_cast<size_t>(c.szerokosc)) return t;
+            dokladny = true;
             return runtime::PadR(t, c.szerokosc);
         }
         case R::Liczba:
@@ -189,6 +191,7 @@ std::optional<std::string> KluczPorzadku::prefiksDla(std::string_view pole, cons
             return runtime::Str(w.liczba(), c.szerokosc);
         case R::Data:
             if (!w.isData()) return std::nullopt;
+            dokladny = true;
             return w.data().dbf();
         default:
             return std::nullopt;

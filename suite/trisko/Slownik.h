@@ -56,8 +56,10 @@ public:
     // The key text of a record (UTF-8).
     void tekst(const dbf::Rekord& rekord, std::string& out) const;
     // The key text that every record whose leading field equals the value begins with, or nothing
-    // when the order does not begin with that field or the value is of another kind.
-    std::optional<std::string> prefiksDla(std::string_view pole, const runtime::Value& wartosc) const;
+    // when the order does not begin with that field or the value is of another kind. dokladny tells
+    // whether every key with that beginning belongs to such a record, so no record need be read.
+    std::optional<std::string> prefiksDla(std::string_view pole, const runtime::Value& wartosc,
+                                          bool& dokladny) const;
     const std::string& opis() const { return opis_; }
 
 private:

@@ -1,10 +1,11 @@
 #include "suite/trisko/Tabele.h"
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <map>
-#include <regex>
 
 #include "suite/runtime/Katalogi.h"
 #include "suite/runtime/Publiczne.h"
@@ -24,32 +25,49 @@ namespace {
 using runtime::BladWykonania;
 using runtime::Value;
 
-// The file names of a directory, read again whenever the directory changes (its modification time):
-// so finding a table costs one stat, and a year another process creates is seen at once.
+// The file names of a directory by their upper-case spelling, read again whenever the directory
+// changes (its modification time or identity): finding a table costs one stat, and a year that another
+// process creates is seen at once.
 struct Listing {
-    timespec zmiana;
-    dev_t urzadzenie;
-    ino_t wezel;
-    std::vector<std::string> nazwy;
+    timespec zmiana{};
+    timespec odczyt{};  // when the names were read
+    dev_t urzadzenie = 0;
+    ino_t wezel = 0;
+    bool wczytany = false;
+    std::map<std::string, std::vector<std::filesystem::path>, std::less<>> nazwy;  // full paths
 };
 
-const std::vector<std::string>* nazwyWKatalogu(const std::filesystem::path& katalog) {
-    static std::map<std::string, Listing> listingi;
+// A file system's clock may be coarse: a change in the same tick as the previous one leaves the
+// directory's time as it was. Names read this soon after the directory's change may miss a file.
+constexpr int64_t kNiepewnyOdczytNs = 2'000'000'000;
+
+int64_t nanosekundy(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+bool pewny(const Listing& l) { return nanosekundy(l.odczyt) - nanosekundy(l.zmiana) >= kNiepewnyOdczytNs; }
+
+// wymus: an unchanged listing is read again too, unless it is sure.
+const Listing* listingKatalogu(const std::filesystem::path& katalog, bool wymus) {
+    static std::map<std::string, Listing, std::less<>> listingi;
     struct stat st = {};
-    std::string k = katalog.string();
+    const std::string& k = katalog.native();
     if (::stat(k.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        listingi.erase(k);
+        if (auto it = listingi.find(k); it != listingi.end()) listingi.erase(it);
         return nullptr;
     }
-    auto& l = listingi[k];
-    if (l.nazwy.empty() || l.zmiana.tv_sec != st.st_mtim.tv_sec || l.zmiana.tv_nsec != st.st_mtim.tv_nsec ||
-        l.urzadzenie != st.st_dev || l.wezel != st.st_ino) {
-        l.nazwy = runtime::Directory(katalog / "*");
+    auto it = listingi.find(k);
+    if (it == listingi.end()) it = listingi.emplace(k, Listing{}).first;
+    Listing& l = it->second;
+    if (!l.wczytany || l.zmiana.tv_sec != st.st_mtim.tv_sec || l.zmiana.tv_nsec != st.st_mtim.tv_nsec ||
+        l.urzadzenie != st.st_dev || l.wezel != st.st_ino || (wymus && !pewny(l))) {
+        ::clock_gettime(CLOCK_REALTIME, &l.odczyt);
+        l.nazwy.clear();
+        for (auto& n : runtime::Directory(katalog / "*")) l.nazwy[runtime::Upper(n)].push_back(katalog / n);
         l.zmiana = st.st_mtim;
         l.urzadzenie = st.st_dev;
         l.wezel = st.st_ino;
+        l.wczytany = true;
     }
-    return &l.nazwy;
+    return &l;
 }
 
 std::filesystem::path katalogRoboczy() {
@@ -66,8 +84,16 @@ struct Zapytanie {
     size_t nastepny = 0;
 };
 
+// The queries still open, innermost last. A query whose area was closed behind its back
+// (PulaZbiorow::zamknijWszystkie) is over and dropped; area numbers are never given twice, so its
+// number names no other area.
 std::vector<Zapytanie>& zapytania() {
     static std::vector<Zapytanie> z;
+    ZachowajObszar zachowany;
+    std::erase_if(z, [](const Zapytanie& q) {
+        Select(q.obszar);
+        return !Used();
+    });
     return z;
 }
 
@@ -76,20 +102,58 @@ bool rowne(const Value& pole, const Value& wartosc) {
     return pole == wartosc;
 }
 
+// Tables found before, by directory and upper-case name: in a single-user installation only this
+// process changes the data directories, and it forgets them all whenever it creates, copies or deletes
+// a table file (ZapomnijPolozenia).
+std::map<std::string, std::filesystem::path, std::less<>>& polozenia() {
+    static std::map<std::string, std::filesystem::path, std::less<>> p;
+    return p;
+}
+
+}  // namespace
+
+void ZapomnijPolozenia() { polozenia().clear(); }
+
+namespace {
+
+runtime::Wynik<std::filesystem::path> szukajTabeli(const std::filesystem::path& katalog, std::string_view nazwa) {
+    std::string szukana = runtime::Upper(nazwa);
+    szukana += ".DBF";
+    const Listing* l = listingKatalogu(katalog, false);
+    // A table missing from names read too soon after the directory changed is looked for once more.
+    if (l && !l->nazwy.contains(szukana) && !pewny(*l)) l = listingKatalogu(katalog, true);
+    if (!l) return std::filesystem::path();
+    auto it = l->nazwy.find(szukana);
+    if (it == l->nazwy.end()) return std::filesystem::path();
+    const auto& znalezione = it->second;
+    if (znalezione.size() > 1)
+        return runtime::Blad{"Tabela " + std::string(nazwa) + " istnieje w katalogu " + katalog.string() +
+                             " pod dwiema nazwami: " + znalezione[0].filename().string() + " i " +
+                             znalezione[1].filename().string() + "."};
+    return znalezione[0];
+}
+
+}  // namespace
+
+namespace {
+
+runtime::Wynik<std::filesystem::path> znajdzWKatalogu(const std::string& katalog, std::string_view nazwa) {
+    if (runtime::pub().host.wersjaSieciowa) return szukajTabeli(katalog, nazwa);
+    // By the name as spelled: another spelling of one table is one more entry for the same file.
+    std::string klucz = katalog;
+    klucz += '/';
+    klucz += nazwa;
+    auto& p = polozenia();
+    if (auto it = p.find(klucz); it != p.end()) return it->second;
+    auto plik = szukajTabeli(katalog, nazwa);
+    if (plik && !plik.wartosc().empty()) p.emplace(std::move(klucz), plik.wartosc());
+    return plik;
+}
+
 }  // namespace
 
 runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& katalog, std::string_view nazwa) {
-    const auto* nazwy = nazwyWKatalogu(katalog);
-    if (!nazwy) return std::filesystem::path();
-    std::string szukana = runtime::Upper(std::string(nazwa) + ".dbf");
-    std::vector<std::string> znalezione;
-    for (const auto& n : *nazwy)
-        if (runtime::Upper(n) == szukana) znalezione.push_back(n);
-    if (znalezione.empty()) return std::filesystem::path();
-    if (znalezione.size() > 1)
-        return runtime::Blad{"Tabela " + std::string(nazwa) + " istnieje w katalogu " + katalog.string() +
-                             " pod dwiema nazwami: " + znalezione[0] + " i " + znalezione[1] + "."};
-    return katalog / znalezione[0];
+    return znajdzWKatalogu(katalog.native(), nazwa);
 }
 
 std::filesystem::path KatalogTabeli(std::string_view nazwa) {
@@ -129,34 +193,66 @@ void UsunRekord() { dbDelete(); }
 void Podmien(std::string_view tabela, int porzadek, const std::pair<std::string, Value>& klucz,
              const std::vector<std::pair<std::string, Value>>& pola) {
     ZachowajObszar zachowany;
-    OtworzZbior(std::string(tabela), porzadek);
+    // Its own area is closed on every path, before the caller's is selected again.
+    struct Zamykany {
+        int numer;
+        ~Zamykany() {
+            Select(numer);
+            ZamknijZbior();
+        }
+    } obszar{OtworzZbior(std::string(tabela), porzadek)};
     std::vector<int> rekordy;
     for (dbSeek(klucz.second); !Eof() && rowne(FieldGet(klucz.first), klucz.second); dbSkip(1))
         rekordy.push_back(RecNo());
-    try {
-        for (int r : rekordy) {
-            dbGoto(r);
-            ForceRecLock();
-            for (const auto& [pole, wartosc] : pola) FieldPut(pole, wartosc);
-            RecUnlock();
-        }
-    } catch (...) {
-        ZamknijZbior();
-        throw;
+    for (int r : rekordy) {
+        dbGoto(r);
+        ForceRecLock();
+        for (const auto& [pole, wartosc] : pola) FieldPut(pole, wartosc);
+        RecUnlock();
     }
-    ZamknijZbior();
 }
 
+namespace {
+
+// The table and the field of "FROM <table> WHERE ROK={1} AND <field>={2}"; nothing for any other text.
+std::optional<std::pair<std::string, std::string>> rozbierzZapytanie(std::string_view t) {
+    auto nazwa = [&](std::string_view& reszta) -> std::string {
+        size_t n = 0;
+        while (n < reszta.size() && (std::isalnum(static_cast<unsigned char>(reszta[n])) || reszta[n] == '_')) ++n;
+        if (n == 0 || std::isdigit(static_cast<unsigned char>(reszta[0]))) return "";
+        std::string w(reszta.substr(0, n));
+        reszta.remove_prefix(n);
+        return w;
+    };
+    auto stale = [&](std::string_view& reszta, std::string_view s) {
+        if (!reszta.starts_with(s)) return false;
+        reszta.remove_prefix(s.size());
+        return true;
+    };
+    std::string_view r = t;
+    if (!stale(r, "FROM ")) return std::nullopt;
+    std::string tabela = nazwa(r);
+    if (tabela.empty() || !stale(r, " WHERE ROK={1} AND ")) return std::nullopt;
+    std::string pole = nazwa(r);
+    if (pole.empty() || !stale(r, "={2}") || !r.empty()) return std::nullopt;
+    return std::make_pair(tabela, pole);
+}
+
+}  // namespace
+
 bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
-    static const std::regex wzor(R"(^FROM ([A-Za-z_][A-Za-z0-9_]*) WHERE ROK=\{1\} AND ([A-Za-z_][A-Za-z0-9_]*)=\{2\}$)");
-    std::cmatch m;
-    if (!std::regex_match(tekst.data(), tekst.data() + tekst.size(), m, wzor)) {
+    auto czesci = rozbierzZapytanie(tekst);
+    if (!czesci) {
         BladKrytyczny("Nieobsługiwane zapytanie: " + std::string(tekst));
         return false;
     }
-    std::string tabela = m[1].str(), pole = m[2].str();
-    auto plik = ZnajdzTabele(runtime::pub().KatalogKorzenia / runtime::StrZero(rok, 4), tabela);
-    if (!plik || plik.wartosc().empty()) return false;
+    const auto& [tabela, pole] = *czesci;
+    std::string katalogRoku = runtime::pub().KatalogKorzenia.native();
+    if (!katalogRoku.empty() && katalogRoku.back() != '/') katalogRoku += '/';
+    katalogRoku += runtime::StrZero(rok, 4);
+    auto plik = znajdzWKatalogu(katalogRoku, tabela);
+    if (!plik) throw BladWykonania(plik.blad().komunikat);
+    if (plik.wartosc().empty()) return false;
 
     int poprzedni = Select();
     int obszar = OtworzPlikWObszarze(plik.wartosc(), 0);
@@ -174,15 +270,17 @@ bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
             return rowne(w.wartosc(), wartosc);
         };
         int porzadek = 0;
+        bool dokladny = false;
         std::optional<std::string> prefiks;
         for (int n = 1; n <= t->liczbaPorzadkow() && !prefiks; ++n)
-            if (t->maPorzadek(n) && (prefiks = t->klucz(n).prefiksDla(pole, wartosc))) porzadek = n;
+            if (t->maPorzadek(n) && (prefiks = t->klucz(n).prefiksDla(pole, wartosc, dokladny))) porzadek = n;
         if (prefiks) {
+            // Deleted records are in no index.
             Indeks& ix = t->indeks(porzadek);
             std::string k = runtime::kluczSortowania(*prefiks);
             for (auto p = ix.pierwszyZPrefiksem(k); !ix.naKoncu(p) && std::string_view(ix.klucz(p)).starts_with(k);
                  p = ix.nastepna(p))
-                if (pasuje(ix.rekord(p))) rekordy.push_back(ix.rekord(p));
+                if (dokladny || pasuje(ix.rekord(p))) rekordy.push_back(ix.rekord(p));
         } else {
             for (uint32_t n = 1; n <= t->tabela().liczbaRekordow(); ++n)
                 if (pasuje(n)) rekordy.push_back(n);
@@ -203,20 +301,24 @@ bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
 }
 
 bool XqlNext() {
-    if (zapytania().empty()) return false;
-    Zapytanie& z = zapytania().back();
+    auto& otwarte = zapytania();
+    if (otwarte.empty()) return false;
+    Zapytanie& z = otwarte.back();
     Select(z.obszar);
     while (z.nastepny < z.rekordy.size()) {
-        dbGoto(static_cast<int>(z.rekordy[z.nastepny++]));
+        int r = static_cast<int>(z.rekordy[z.nastepny++]);
+        // The first match is where Xql left the area.
+        if (z.nastepny > 1 || RecNo() != r) dbGoto(r);
         if (!Deleted()) return true;
     }
     return false;
 }
 
 void XqlClose() {
-    if (zapytania().empty()) return;
-    Zapytanie z = zapytania().back();
-    zapytania().pop_back();
+    auto& otwarte = zapytania();
+    if (otwarte.empty()) return;
+    Zapytanie z = otwarte.back();
+    otwarte.pop_back();
     Select(z.obszar);
     ZamknijObszar();
     Select(z.poprzedni);

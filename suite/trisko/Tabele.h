@@ -27,6 +27,9 @@ runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& 
 // Where a table name alone lives: the current year's directory, or this process's own directory for a
 // work table.
 std::filesystem::path KatalogTabeli(std::string_view nazwa);
+// Forgets where tables were found; every function that creates, copies, moves or deletes a table file
+// calls it.
+void ZapomnijPolozenia();
 
 bool RecLock();        // the current record, try once; true at once when this area holds it
 void ForceRecLock();   // returns once it holds the lock

@@ -1,0 +1,334 @@
+#include "core/FunkcjeAmortyzacji.h"
+
+#include <algorithm>
+
+#include "suite/velmor/uslugi/OtwartyZbior.h"
+#include "core/PublikowanaNazwa.h"
+#include "suite/trisko/ZapytanieXql.h"
+#include "suite/runtime/Data.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/trisko/Wartosci.h"
+
+namespace {
+
+using runtime::Value;
+using trisko::FieldGet;
+using trisko::FieldPut;
+using trisko::Zaokraglij;
+
+// Past years are reached back to this one.
+constexpr int PierwszyRok = 2000;
+const char* const kDokumentySrodka = "FROM DOKUMENT WHERE ROK={1} AND NR_INWEN={2}";
+
+std::string tekst(std::string_view pole) { return runtime::RTrim(FieldGet(pole).tekst()); }
+double liczba(std::string_view pole) { return FieldGet(pole).liczba(); }
+bool logiczny(std::string_view pole) { return FieldGet(pole).logiczny(); }
+
+int dzielnik(std::string_view cSezon, bool lSezonM) {
+    if (!lSezonM) return 12;
+    const std::u32string znaki = runtime::doU32(cSezon);
+    const auto nSezonowe = std::count(znaki.begin(), znaki.begin() + std::min<size_t>(znaki.size(), 12), U'T');
+    return nSezonowe > 0 ? static_cast<int>(nSezonowe) : 12;
+}
+
+// The start value with the asset's modernisations and corrections of every year, and its liquidations
+// when asked; settled or not.
+double wartoscZDokumentami(std::string_view cNrInwen, double nWartosc, bool lLikwidacje) {
+    if (runtime::AllTrim(cNrInwen).empty()) return 0;
+    trisko::ZachowajObszar obszar;
+    for (int nRok = PierwszyRok; nRok <= runtime::pub().RokKsiegowy; ++nRok) {
+        trisko::ZapytanieXql zapytanie(kDokumentySrodka, nRok, Value(cNrInwen));
+        if (!zapytanie) continue;
+        while (trisko::XqlNext()) {
+            const std::string cDokument = tekst("DOKUMENT");
+            if (cDokument == "MT")
+                nWartosc += liczba("WARTOSC");
+            else if (cDokument == "PK")
+                nWartosc += liczba("ZM_WINWEN");
+            else if (lLikwidacje && cDokument == "LT")
+                nWartosc -= liczba("WARTOSC");
+        }
+    }
+    return nWartosc > 0 ? nWartosc : 0;
+}
+
+// What the asset's record holds for the computation of one month.
+struct Srodek {
+    std::string cNrInwen;
+    int nTyp;
+    double nWart50;
+    double nMiesOa;
+    double nWartInwen;
+    double nUmorzenie;
+    double nStAmort;
+    double nWskaznik;
+    std::string cSezon;
+    std::string cMiesNamor;
+    bool lSezonM;
+    bool lTrzy;
+    bool lPiecdzies;
+    bool lProporcja;
+    bool lBrakAmo;
+    runtime::Data dDataPrz;
+};
+
+Srodek czytajSrodek() {
+    return {.cNrInwen = tekst("NR_INWEN"),
+            .nTyp = static_cast<int>(liczba("AMORTYZ")),
+            .nWart50 = liczba("WART_50"),
+            .nMiesOa = liczba("MIES_OA"),
+            .nWartInwen = liczba("WART_INWEN"),
+            .nUmorzenie = liczba("UMORZENIE"),
+            .nStAmort = liczba("ST_AMORT"),
+            .nWskaznik = liczba("WSKAZNIK"),
+            .cSezon = FieldGet("SEZON").tekst(),
+            .cMiesNamor = FieldGet("MIES_NAMOR").tekst(),
+            .lSezonM = logiczny("SEZON_M"),
+            .lTrzy = logiczny("TRZY"),
+            .lPiecdzies = logiczny("PIECDZIES"),
+            .lProporcja = logiczny("PROPORCJA"),
+            .lBrakAmo = logiczny("BRAK_AMO"),
+            .dDataPrz = FieldGet("DATA_PRZ").data()};
+}
+
+struct Sumy {
+    double nZwiekszenia = 0;
+    double nZmniejszenia = 0;
+    double nZmianaUmorzenia = 0;
+    double nZmianaOdpisu = 0;
+};
+
+// Whether the current document bears on the month, and so is settled; a "PK" and an "MT" add their
+// amounts to the sums.
+bool rozlicz(int nTyp, int nMiesiacRoku, Sumy& sumy) {
+    const std::string cDokument = tekst("DOKUMENT");
+    const runtime::Data dData = FieldGet("DATA_DOK").data();
+    const int nMiesiacDokumentu = dData.rok() * 100 + dData.miesiac();
+    if (cDokument == "PK") {
+        if (nTyp < 1 || nTyp > 3) return false;
+        const double nZmiana = liczba("ZM_WINWEN");
+        if (nZmiana < 0)
+            sumy.nZmniejszenia -= nZmiana;
+        else
+            sumy.nZwiekszenia += nZmiana;
+        sumy.nZmianaUmorzenia += liczba("ZM_WUMORZ");
+        sumy.nZmianaOdpisu += liczba("ZM_WAMORT");
+        return true;
+    }
+    if (cDokument == "MT" || cDokument == "LT") {
+        // A straight-line asset takes a change only from the month after the document's.
+        if (!(nTyp == 3 || (nTyp == 1 && nMiesiacDokumentu < nMiesiacRoku))) return false;
+        if (cDokument == "MT") sumy.nZwiekszenia += liczba("WARTOSC");
+        return true;
+    }
+    return nMiesiacDokumentu <= nMiesiacRoku;
+}
+
+// The asset's documents of the year that bear on the month; with lZapisz they are marked settled.
+Sumy rozliczDokumenty(const Srodek& s, int nMiesiacRoku, bool lZapisz) {
+    trisko::ZachowajObszar obszar;
+    Sumy sumy;
+    trisko::ZapytanieXql zapytanie(kDokumentySrodka, runtime::pub().RokKsiegowy, Value(s.cNrInwen));
+    if (!zapytanie) return sumy;
+    while (trisko::XqlNext()) {
+        if (logiczny("ROZLICZ")) continue;
+        trisko::ForceRecLock();
+        // The lock reads the record afresh: another user may have settled it meanwhile.
+        if (!logiczny("ROZLICZ") && rozlicz(s.nTyp, nMiesiacRoku, sumy) && lZapisz) FieldPut("ROZLICZ", true);
+        trisko::RecUnlock();
+    }
+    return sumy;
+}
+
+// The repair of a seasonal record without a mask. With lZapisz the caller holds the record's lock;
+// without it the lock is tried once (a preview must not wait) and, when refused, the repair counts for
+// this computation only. A lock the caller's area already held stays held.
+void wylaczSezonowosc(bool lZapisz) {
+    if (lZapisz || trisko::ObszarTrzyma(trisko::RecNo())) {
+        FieldPut("SEZON_M", false);
+        return;
+    }
+    if (!trisko::RecLock()) return;
+    try {
+        FieldPut("SEZON_M", false);
+    } catch (...) {
+        trisko::RecUnlock();
+        throw;
+    }
+    trisko::RecUnlock();
+}
+
+// The straight-line or declining-balance write-off of a month in which the asset is depreciated.
+double odpisOkresowy(const Srodek& s, double nPodstawa, double nUmorzenie, double nMiesiecznie, int nDzielnik,
+                     int nMiesiac, bool lPrzyjecie) {
+    const int nRok = runtime::pub().RokKsiegowy;
+    if ((s.lPiecdzies || s.lTrzy || s.lProporcja) && s.dDataPrz.rok() == nRok && s.dDataPrz.miesiac() >= nMiesiac)
+        return 0;
+    if (lPrzyjecie) return 0;
+    const double nPozostalo = Zaokraglij(nPodstawa - nUmorzenie, 2);
+    if (nPozostalo == 0) return 0;
+    if (nDzielnik != 12 && runtime::SubStr(s.cSezon, nMiesiac, 1) != "T") return 0;
+    return nPozostalo < nMiesiecznie ? nPozostalo : nMiesiecznie;
+}
+
+}  // namespace
+
+void FunkcjeAmortyzacji::initClass() {}
+
+FunkcjeAmortyzacji& FunkcjeAmortyzacji::init() { return *this; }
+
+std::string FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(std::string_view cMiesiac) {
+    const int nMiesiac = static_cast<int>(std::clamp(runtime::Val(runtime::SubStr(cMiesiac, 5)), 1.0, 12.0));
+    return runtime::pub().MiesiacE.at(nMiesiac - 1).tekst() + " " + runtime::AllTrim(runtime::Left(cMiesiac, 4));
+}
+
+std::string FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(int nMiesiac, std::optional<int> nRok) {
+    int nRokKlucza = nRok.value_or(runtime::pub().RokKsiegowy);
+    if (nMiesiac <= 0) return "";
+    nRokKlucza += (nMiesiac - 1) / 12;
+    nMiesiac = (nMiesiac - 1) % 12 + 1;
+    return runtime::StrZero(nRokKlucza, 4) + runtime::StrZero(nMiesiac, 2);
+}
+
+FunkcjeAmortyzacji::Przeliczenie FunkcjeAmortyzacji::przelicz(int nMiesiac, bool lZapisz) {
+    trisko::ZachowajObszar obszar;
+    const int nRok = runtime::pub().RokKsiegowy;
+    const runtime::Data dKoniecMiesiaca = trisko::OstatniDzienMiesiaca(nRok, nMiesiac);
+    const std::string cKluczMiesiaca = NumerycznyMiesiacAmortyzacji(nMiesiac, nRok);
+    Srodek s = czytajSrodek();
+
+    const Sumy sumy = rozliczDokumenty(s, nRok * 100 + nMiesiac, lZapisz);
+    const double nPodstawa = std::max(0.0, Zaokraglij(s.nWartInwen + sumy.nZwiekszenia - sumy.nZmniejszenia, 2));
+    const double nUmorzenie = Zaokraglij(s.nUmorzenie + sumy.nZmianaUmorzenia, 2);
+
+    if (s.lSezonM && runtime::AllTrim(s.cSezon).empty()) {
+        s.lSezonM = false;
+        wylaczSezonowosc(lZapisz);
+    }
+    const int nDzielnik = dzielnik(s.cSezon, s.lSezonM);
+    const double nMiesiecznie =
+        s.nTyp == 1 ? Zaokraglij(nPodstawa * s.nStAmort * s.nWskaznik / 100 / nDzielnik, 2) : s.nMiesOa;
+
+    const bool lPrzyjecie = s.dDataPrz.miesiac() == nMiesiac && s.dDataPrz.rok() == nRok;
+    const bool lJednorazowy = (s.lTrzy || s.lPiecdzies || s.lProporcja) && lPrzyjecie;
+    double nOdpis = 0;
+    if (s.lTrzy && lPrzyjecie) {
+        nOdpis = Zaokraglij(nPodstawa * 0.3, 2);
+    } else if (s.lPiecdzies && lPrzyjecie) {
+        nOdpis = s.nWart50;
+    } else if (s.lProporcja && lPrzyjecie) {
+        const int nMiesiecyReszty = s.dDataPrz.dzien() == 1 ? 13 - s.dDataPrz.miesiac() : 12 - s.dDataPrz.miesiac();
+        nOdpis = Zaokraglij(nPodstawa * (s.nStAmort / 100) * 3 * nMiesiecyReszty / 12, 2);
+    } else if (nPodstawa == 0 || s.cMiesNamor > cKluczMiesiaca) {
+        nOdpis = 0;
+    } else if (s.nTyp == 3) {
+        nOdpis = lPrzyjecie ? nPodstawa : std::max(0.0, Zaokraglij(nPodstawa - nUmorzenie, 2));
+    } else if (s.nTyp == 1 || s.nTyp == 2) {
+        nOdpis = odpisOkresowy(s, nPodstawa, nUmorzenie, nMiesiecznie, nDzielnik, nMiesiac, lPrzyjecie);
+    }
+    nOdpis = std::max(0.0, nOdpis);
+    const double nDodane = nOdpis;
+
+    if (lZapisz) {
+        FieldPut("WART_INWEN", nPodstawa);
+        FieldPut("UMORZENIE", nUmorzenie);
+        FieldPut("MIES_OA", nMiesiecznie);
+    }
+    if (s.lBrakAmo) {
+        nOdpis = 0;
+    } else if (lJednorazowy || s.cMiesNamor <= cKluczMiesiaca) {
+        if (lZapisz) {
+            FieldPut("UMORZENIE", Zaokraglij(nUmorzenie + nDodane, 2));
+            FieldPut("DATA_OAM", dKoniecMiesiaca);
+        }
+        nOdpis = Zaokraglij(nOdpis + sumy.nZmianaOdpisu, 2);
+    } else {
+        nOdpis = 0;
+    }
+    return {nOdpis, nUmorzenie};
+}
+
+double FunkcjeAmortyzacji::WartoscPoczatkowaPelna(std::string_view cNrInwen, double nWartosc) {
+    return wartoscZDokumentami(cNrInwen, nWartosc, false);
+}
+
+double FunkcjeAmortyzacji::WartoscPoczatkowa(std::string_view cNrInwen, double nWartosc) {
+    return wartoscZDokumentami(cNrInwen, nWartosc, true);
+}
+
+double FunkcjeAmortyzacji::WartoscInwentarzowa(std::string_view cNrInwen, double nWartosc, double nUmorzenie) {
+    return std::max(0.0, WartoscPoczatkowa(cNrInwen, nWartosc) - nUmorzenie);
+}
+
+int FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji() {
+    trisko::ZachowajObszar obszar;
+    velmor::OtwartyZbior amortyzacja("AMORTYZ", 1);
+    // On an empty table the last record is the empty one past the end: month 0.
+    trisko::dbGoBottom();
+    return static_cast<int>(liczba("MSC_AMO"));
+}
+
+bool FunkcjeAmortyzacji::BylaAmortyzacja() {
+    trisko::ZachowajObszar obszar;
+    velmor::OtwartyZbior srodki("SRODKI", 0);
+    for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
+        if (!FieldGet("DATA_OAM").data().pusta()) return true;
+    return false;
+}
+
+bool FunkcjeAmortyzacji::BylaAmortyzacjaDlaSrodka(std::string_view cNrInwen) {
+    trisko::ZachowajObszar obszar;
+    trisko::ZapytanieXql zapytanie("FROM AMORTYZ WHERE ROK={1} AND NR_INWEN={2}", runtime::pub().RokKsiegowy, Value(cNrInwen));
+    return static_cast<bool>(zapytanie);
+}
+
+int FunkcjeAmortyzacji::liczbaMiesiecy() { return dzielnik(FieldGet("SEZON").tekst(), logiczny("SEZON_M")); }
+
+namespace {
+
+using runtime::Argumenty;
+using A = PublikowanaNazwa;
+
+const PublikowanaNazwa publikacja(
+    "FunkcjeAmortyzacji", A::bezArgumentow<FunkcjeAmortyzacji>(),
+    {{"SlownyMiesiacAmortyzacji",
+      [](const Argumenty& a) {
+          return Value(FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(A::argument(a, 1).tekst()));
+      }},
+     {"NumerycznyMiesiacAmortyzacji",
+      [](const Argumenty& a) {
+          return Value(FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(A::calkowita(a, 1), A::calkowitaLubNic(a, 2)));
+      }},
+     {"przelicz",
+      [](const Argumenty& a) {
+          const Value& lZapisz = A::argument(a, 2);
+          auto w = FunkcjeAmortyzacji::przelicz(A::calkowita(a, 1), !lZapisz.isNil() && lZapisz.logiczny());
+          return Value(runtime::Tablica{w.nOdpis, w.nUmorzenie});
+      }},
+     {"WartoscPoczatkowaPelna",
+      [](const Argumenty& a) {
+          return Value(
+              FunkcjeAmortyzacji::WartoscPoczatkowaPelna(A::argument(a, 1).tekst(), A::argument(a, 2).liczba()));
+      }},
+     {"WartoscPoczatkowa",
+      [](const Argumenty& a) {
+          return Value(FunkcjeAmortyzacji::WartoscPoczatkowa(A::argument(a, 1).tekst(), A::argument(a, 2).liczba()));
+      }},
+     {"WartoscInwentarzowa",
+      [](const Argumenty& a) {
+          return Value(FunkcjeAmortyzacji::WartoscInwentarzowa(A::argument(a, 1).tekst(), A::argument(a, 2).liczba(),
+                                                               A::argument(a, 3).liczba()));
+      }},
+     {"OstatniMiesiacAmortyzacji",
+      [](const Argumenty&) { return Value(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji()); }},
+     {"BylaAmortyzacja", [](const Argumenty&) { return Value(FunkcjeAmortyzacji::BylaAmortyzacja()); }},
+     {"BylaAmortyzacjaDlaSrodka",
+      [](const Argumenty& a) {
+          return Value(FunkcjeAmortyzacji::BylaAmortyzacjaDlaSrodka(A::argument(a, 1).tekst()));
+      }},
+     {"liczbaMiesiecy", [](const Argumenty&) { return Value(FunkcjeAmortyzacji::liczbaMiesiecy()); }}});
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Opening tables by name and by path, work tables, record locks within one process, Podmien.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/trisko/Xdl.h"
+#include "tests/support/trisko/SrodowiskoTabel.h"
+
+namespace {
+
+using namespace trisko;
+namespace fs = std::filesystem;
+using runtime::BladWykonania;
+using runtime::Value;
+using Lista = std::vector<std::string>;
+
+class OtwieranieTabel : public testy::SrodowiskoTabel {};
+
+TEST_F(OtwieranieTabel, NazwaBiezacegoRokuLubKatalogINazwa) {
+    utworz("AMORTYZ");
+    utworz("AMORTYZ", 2019);
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "biezacy"}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "dawny"}}, 2019);
+    for (const char* nazwa : {"AMORTYZ", "Amortyz", "amortyz"}) {
+        int n = OtworzZbior(nazwa);
+        EXPECT_EQ(Select(), n);
+        EXPECT_EQ(IndexOrd(), 1);
+        EXPECT_EQ(tekstPola("NR_INWEN"), "biezacy") << nazwa;
+    }
+    OtworzZbior(katalogRoku(2019) / "Amortyz", 0);
+    EXPECT_EQ(IndexOrd(), 0);
+    EXPECT_EQ(tekstPola("NR_INWEN"), "dawny");
+    EXPECT_THROW(OtworzZbior("DOKUMENT"), BladWykonania);
+    EXPECT_THROW(OtworzZbior(katalogRoku(2018) / "AMORTYZ"), BladWykonania);
+}
+
+// Each open is a new area, even of a table open elsewhere; closing leaves the other areas alone.
+TEST_F(OtwieranieTabel, KazdeOtwarcieToNowyObszar) {
+    utworz("AMORTYZ");
+    int a = OtworzZbior("AMORTYZ");
+    int b = OtworzZbior("AMORTYZ");
+    EXPECT_NE(a, b);
+    ZamknijZbior(true);
+    EXPECT_FALSE(Used());
+    ZamknijZbior();
+    Select(a);
+    EXPECT_TRUE(Used());
+    EXPECT_EQ(Alias(), "AMORTYZ");
+}
+
+// A table brought in from elsewhere under another spelling of its name.
+TEST_F(OtwieranieTabel, NazwaPlikuWDowolnejWielkosciLiter) {
+    fs::rename(utworz("DOKUMENT", 2019), katalogRoku(RokBiezacy) / "Dokument.DBF");
+    dopiszDo("DOKUMENT", {{"NR_INWEN", "7"}});
+    OtworzZbior("dokument");
+    EXPECT_EQ(tekstPola("NR_INWEN"), "7");
+    EXPECT_EQ(Alias(), "DOKUMENT");
+}
+
+TEST_F(OtwieranieTabel, DwieOdmianyNazwyToBladZObiemaNazwami) {
+    auto plik = utworz("AMORTYZ");
+    fs::copy_file(plik, plik.parent_path() / "amortyz.dbf");
+    try {
+        OtworzZbior("AMORTYZ");
+        FAIL() << "two spellings of one table opened";
+    } catch (const BladWykonania& e) {
+        std::string t = e.what();
+        EXPECT_NE(t.find("AMORTYZ.dbf"), std::string::npos) << t;
+        EXPECT_NE(t.find("amortyz.dbf"), std::string::npos) << t;
+    }
+}
+
+// A file system whose clock is coarse: a table made in the same tick as the directory's previous change
+// leaves the directory's time as it was, and is found all the same.
+TEST_F(OtwieranieTabel, TabelaZTejSamejChwiliZegaraPlikow) {
+    auto k = katalogRoku(2020);
+    ASSERT_TRUE(ZnajdzTabele(k, "AMORTYZ").wartosc().empty());
+    struct stat st = {};
+    ASSERT_EQ(::stat(k.c_str(), &st), 0);
+    ASSERT_TRUE(XdlCreate(k / "AMORTYZ", "AMORTYZ"));
+    timespec czasy[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, k.c_str(), czasy, 0), 0);
+    auto plik = ZnajdzTabele(k, "Amortyz");
+    ASSERT_TRUE(plik);
+    EXPECT_EQ(plik.wartosc(), k / "AMORTYZ.dbf");
+}
+
+// Work tables are made on their first use, in this process's own directory.
+TEST_F(OtwieranieTabel, TabeleRoboczeWKataloguProcesu) {
+    OtworzZbior("Tabela");
+    EXPECT_EQ(LastRec(), 0);
+    dopisz({{"NR_INWEN", "1"}, {"RAZEM", true}});
+    dopisz({{"NR_INWEN", "2"}});
+    EXPECT_EQ(kolumna("NR_INWEN"), Lista({"2", "1"}));  // the totals row last
+    OtworzZbior("HistorST");
+    dbZap();
+    EXPECT_EQ(LastRec(), 0);
+    auto robocze = runtime::pub().host.katalogRoboczy;
+    EXPECT_TRUE(fs::exists(robocze / "TABELA.dbf"));
+    EXPECT_TRUE(fs::exists(robocze / "HISTORST.dbf"));
+    EXPECT_FALSE(fs::exists(katalogRoku(RokBiezacy) / "TABELA.dbf"));
+    OtworzZbior("TABELA");
+    EXPECT_EQ(LastRec(), 2);
+}
+
+// A table whose file was damaged behind the process's back: its first read is refused, and the
+// query leaves no area behind.
+TEST_F(OtwieranieTabel, UszkodzonyPlikNieZostawiaObszaru) {
+    auto plik = utworz("AMORTYZ");
+    for (const char* nr : {"1", "2"}) dopiszDo("AMORTYZ", {{"NR_INWEN", nr}});
+    utworz("SRODKI");
+    int wlasny = OtworzZbior("SRODKI");
+    int obcy = OtworzZbior("AMORTYZ");
+    ZamknijZbior();
+    Select(wlasny);
+    fs::resize_file(plik, 300);  // the header and a piece of the first record
+    OtworzZbior("AMORTYZ");
+    EXPECT_THROW(dbGoTop(), BladWykonania);
+    ZamknijZbior();
+    Select(wlasny);
+    EXPECT_THROW(Xql("FROM AMORTYZ WHERE ROK={1} AND NR_INWEN={2}", RokBiezacy, "1"), BladWykonania);
+    EXPECT_EQ(Select(), wlasny);
+    int nastepny = OtworzZbior("SRODKI");
+    for (int n = obcy + 1; n < nastepny; ++n) {
+        Select(n);
+        EXPECT_FALSE(Used()) << n;
+    }
+}
+
+// Locks within one process: per area, counted, never released by another area.
+class BlokadyWProcesie : public testy::SrodowiskoTabel {
+protected:
+    void SetUp() override {
+        SrodowiskoTabel::SetUp();
+        utworz("AMORTYZ");
+        for (int i = 1; i <= 6; ++i) dopiszDo("AMORTYZ", {{"NR_INWEN", std::to_string(i)}});
+    }
+};
+
+TEST_F(BlokadyWProcesie, KazdyObszarZwalniaTylkoSwoje) {
+    int a = OtworzZbior("AMORTYZ", 0);
+    dbGoto(5);
+    ASSERT_TRUE(RecLock());
+    EXPECT_TRUE(RecLock());  // held already
+    int b = OtworzZbior("AMORTYZ", 0);
+    dbGoto(5);
+    EXPECT_TRUE(RecLock());  // never a deadlock between areas of one process
+    dbGoto(2);
+    ForceRecLock();
+    RecUnlock();
+    EXPECT_FALSE(ObszarTrzyma(5));
+    EXPECT_FALSE(ObszarTrzyma(2));
+    Select(a);
+    EXPECT_TRUE(ObszarTrzyma(5));
+    Select(b);
+    ZamknijZbior();
+    Select(a);
+    EXPECT_TRUE(ObszarTrzyma(5));
+}
+
+TEST_F(BlokadyWProcesie, DopisanyRekordJestZablokowany) {
+    OtworzZbior("AMORTYZ");
+    RecAppend();
+    EXPECT_EQ(RecNo(), 7);
+    EXPECT_TRUE(ObszarTrzyma(7));
+    EXPECT_TRUE(RecLock());
+    EXPECT_EQ(FieldGet("NR_INWEN"), Value(std::string(20, ' ')));
+    EXPECT_EQ(FieldGet("MSC_AMO"), Value(0));
+    RecUnlock();
+    EXPECT_FALSE(ObszarTrzyma(7));
+}
+
+// Podmien rewrites every record of a key and leaves the caller where it was.
+class Podmiana : public testy::SrodowiskoTabel {
+protected:
+    void SetUp() override {
+        SrodowiskoTabel::SetUp();
+        utworz("DOKUMENT");
+        for (auto [nr, typ] : {std::pair{"7", "OT"}, {"70", "PK"}, {"7", "PK"}, {"8", "OT"}, {"7", "LT"}})
+            dopiszDo("DOKUMENT", {{"NR_INWEN", nr}, {"DOKUMENT", typ}, {"MIEJSCE_NW", "stare"}});
+    }
+};
+
+TEST_F(Podmiana, PodmieniaKazdyRekordKluczaIZostawiaWywolujacego) {
+    utworz("AMORTYZ");
+    int obcy = OtworzZbior("AMORTYZ");
+    int wlasny = OtworzZbior("DOKUMENT", 0);
+    dbGoto(3);
+    ASSERT_TRUE(RecLock());
+    Podmien("DOKUMENT", 2, {"NR_INWEN", Value("7")}, {{"MIEJSCE_NW", Value("nowe")}, {"ROZLICZ", Value(true)}});
+    EXPECT_EQ(Select(), wlasny);
+    EXPECT_EQ(RecNo(), 3);
+    EXPECT_EQ(IndexOrd(), 0);
+    EXPECT_TRUE(ObszarTrzyma(3));  // the caller's lock is still its own
+    EXPECT_EQ(tekstPola("MIEJSCE_NW"), "nowe");
+    EXPECT_EQ(kolumna("MIEJSCE_NW"), Lista({"nowe", "stare", "nowe", "stare", "nowe"}));
+    EXPECT_EQ(kolumna("ROZLICZ"), Lista({"T", "F", "T", "F", "T"}));
+    Select(obcy);
+    EXPECT_TRUE(Used());
+}
+
+TEST_F(Podmiana, BladZostawiaObszarWywolujacegoINicOtwartego) {
+    int wlasny = OtworzZbior("DOKUMENT");
+    EXPECT_THROW(Podmien("DOKUMENT", 2, {"BRAK_POLA", Value("7")}, {{"MIEJSCE_NW", Value("x")}}), BladWykonania);
+    EXPECT_EQ(Select(), wlasny);
+    EXPECT_THROW(Podmien("DOKUMENT", 2, {"NR_INWEN", Value("7")}, {{"MIEJSCE_NW", Value(std::string(31, 'x'))}}),
+                 BladWykonania);
+    EXPECT_EQ(Select(), wlasny);
+    // Nothing of either attempt is left open: the next area is the caller's neighbour.
+    int nastepny = OtworzZbior("DOKUMENT");
+    for (int n = wlasny + 1; n < nastepny; ++n) {
+        Select(n);
+        EXPECT_FALSE(Used()) << n;
+    }
+}
+
+}  // namespace
