@@ -101,6 +101,35 @@ std::vector<DefinicjaTabeli> zbuduj() {
                   C("MIEJSCE_NW", 30)},
                  {porzadek({{R::Data, "DATA_DOK"}}, "DTOS(DATA_DOK)")},
                  true});
+    // Exchange rates of the data root: the rate valid on a day is the latest one dated on or before it.
+    t.push_back({"KURSY",
+                 {D("DATA"), C("WALUTA", 3), N("KURS", 10, 4), C("TABELA", 20)},
+                 {porzadek({{R::Tekst, "WALUTA"}, {R::Data, "DATA"}}, "WALUTA+DTOS(DATA)")},
+                 false,
+                 true});
+
+    // The suite's ledger entries of the year (orvik); layout in docs/formats/ksiega.md. NUMER_DOK takes
+    // "Dokument LT " and a 30-character number, OPIS "Zakup środka trwałego " and a 50-character name.
+    std::vector<dbf::Pole> ksiega = {D("DATA"),           N("MIESIAC", 2, 0), N("DZIEN", 2, 0),   C("NUMER_DOK", 50),
+                                     C("KONTRAHENT", 40), C("OPIS", 100),     N("REJESTR", 1, 0), N("KOLUMNA", 2, 0)};
+    for (const char* wiersz : {"1", "2", "3", "4"}) {
+        for (auto p : {N("KOD_VAT", 2, 0), N("NETTO", 16, 2), N("VAT", 16, 2)}) {
+            p.nazwa += wiersz;
+            ksiega.push_back(p);
+        }
+    }
+    for (auto p : {N("KWOTA", 17, 2), L("DW"), L("NIE_ROZL")}) ksiega.push_back(p);
+    t.push_back({"KSIEGA",
+                 ksiega,
+                 {porzadek({{R::Liczba, "MIESIAC", 2}, {R::Liczba, "DZIEN", 2}}, "Str(MIESIAC,2)+Str(DZIEN,2)")},
+                 false});
+
+    // The suite's counterparty cards, one file of the data root (caldur).
+    t.push_back({"KONTRAH",
+                 {C("NAZWA_SKR", 40), C("NAZWA", 100), C("ADRES", 100), C("NIP", 13)},
+                 {porzadek({{R::Tekst, "NAZWA_SKR"}}, "NAZWA_SKR")},
+                 false,
+                 true});
     return t;
 }
 

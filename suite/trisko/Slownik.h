@@ -43,6 +43,7 @@ struct DefinicjaTabeli {
     std::vector<dbf::Pole> pola;
     std::vector<DefinicjaPorzadku> porzadki;  // order n at index n - 1
     bool robocza = false;                     // a work table, kept in the process's own directory
+    bool wKorzeniu = false;                   // a table of the whole data root, not of one year
 };
 
 // The definition of a table, or null when the dictionary has none.

@@ -159,6 +159,7 @@ runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& 
 std::filesystem::path KatalogTabeli(std::string_view nazwa) {
     const DefinicjaTabeli* d = Definicja(nazwa);
     if (d && d->robocza) return katalogRoboczy();
+    if (d && d->wKorzeniu) return runtime::pub().KatalogKorzenia;
     return runtime::pub().KatalogDanych;
 }
 
@@ -169,9 +170,9 @@ int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek)
     if (!plik) throw BladWykonania(plik.blad().komunikat);
     if (plik.wartosc().empty()) {
         const DefinicjaTabeli* d = Definicja(tabela);
-        if (!(d && d->robocza && !nazwa.has_parent_path()))
+        if (!(d && (d->robocza || d->wKorzeniu) && !nazwa.has_parent_path()))
             throw BladWykonania("Nie można otworzyć tabeli " + (katalog / tabela).string() + ": tabela nie istnieje.");
-        // A work table is made on its first use.
+        // A work table, or a table of the data root, is made on its first use.
         if (auto s = XdlCreate(katalog / d->nazwa, d->nazwa); !s) throw BladWykonania(s.blad().komunikat);
         plik = ZnajdzTabele(katalog, tabela);
         if (!plik || plik.wartosc().empty()) throw BladWykonania("Nie można utworzyć tabeli " + tabela + ".");

@@ -1,0 +1,109 @@
+#include "suite/velmor/KomunikatyQt.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+
+#include "suite/trisko/Obszary.h"
+#include "suite/velmor/OknoOczekiwania.h"
+#include "suite/velmor/RdzenKontrolki.h"
+#include "suite/velmor/RdzenOkna.h"
+#include "suite/velmor/WygladQt.h"
+
+namespace velmor {
+
+namespace {
+
+// How long one turn of a lock wait lasts, how long a wait runs before the note appears, and how long
+// without a turn ends the wait.
+constexpr int TuraOczekiwaniaMs = 20;
+constexpr int NotkaPoMs = 1000;
+constexpr int KoniecOczekiwaniaMs = 250;
+constexpr const char* TekstOczekiwaniaNaBlokade =
+    "Rekord jest używany przez innego użytkownika.\rTrwa oczekiwanie na jego zwolnienie.";
+
+bool okienko(QMessageBox::Icon ikona, const char* tytul, std::string_view tekst, bool pytanie) {
+    QWidget* rodzic = QApplication::activeModalWidget();
+    if (!rodzic) rodzic = QApplication::activeWindow();
+    QMessageBox box(ikona, QString::fromUtf8(tytul), tekstWieluLinii(tekst), QMessageBox::NoButton, rodzic);
+    QPushButton* tak = nullptr;
+    if (pytanie) {
+        tak = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+        QPushButton* nie = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+        box.setDefaultButton(tak);
+        box.setEscapeButton(nie);
+    } else {
+        box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    }
+    box.exec();
+    return tak && box.clickedButton() == tak;
+}
+
+}  // namespace
+
+struct KomunikatyQt::Stan {
+    QElapsedTimer odOstatniejTury;
+    QElapsedTimer odPoczatku;
+    std::unique_ptr<OknoOczekiwania> notka;
+    QTimer koniec;
+};
+
+KomunikatyQt::KomunikatyQt() : stan_(std::make_unique<Stan>()), instalacja_(*this) {
+    stan_->koniec.setSingleShot(true);
+    QObject::connect(&stan_->koniec, &QTimer::timeout, [this] { stan_->notka.reset(); });
+    trisko::UstawOczekiwanieNaBlokade([this] { oczekiwanieNaBlokade(); });
+}
+
+KomunikatyQt::~KomunikatyQt() { trisko::UstawOczekiwanieNaBlokade(nullptr); }
+
+void KomunikatyQt::Niepowodzenie(std::string_view tekst) { okienko(QMessageBox::Warning, "Błąd", tekst, false); }
+
+bool KomunikatyQt::Pytanie(std::string_view tekst) { return okienko(QMessageBox::Question, "Pytanie", tekst, true); }
+
+void KomunikatyQt::Powiadomienie(std::string_view tekst) {
+    okienko(QMessageBox::Information, "Informacja", tekst, false);
+}
+
+void KomunikatyQt::BladKrytyczny(std::string_view tekst) {
+    okienko(QMessageBox::Critical, "Błąd krytyczny", tekst, false);
+}
+
+void KomunikatyQt::ShowHelp(const trisko::ElementEkranu* kontrolka, std::string_view tekst) {
+    QWidget* w = nullptr;
+    if (const auto* k = dynamic_cast<const Kontrolka*>(kontrolka))
+        w = RdzenKontrolki::z(*k).widzet;
+    else if (const auto* o = dynamic_cast<const Okno*>(kontrolka))
+        w = RdzenOkna::z(*o).widzet;
+    if (!w) w = QApplication::activeWindow();
+    const QPoint punkt = w ? w->mapToGlobal(QPoint(0, w->height())) : QCursor::pos();
+    QToolTip::showText(punkt, tekstWieluLinii(tekst), w);
+}
+
+void KomunikatyQt::EventLoop(const trisko::OknoEkranu& okno) { czekajNaZamkniecie(okno); }
+
+void KomunikatyQt::StableEvents() { przetworzOczekujace(); }
+
+void KomunikatyQt::czekajNaZamkniecie(const trisko::OknoEkranu& okno) {
+    while (okno.otwarte()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void KomunikatyQt::przetworzOczekujace() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void KomunikatyQt::oczekiwanieNaBlokade() {
+    Stan& s = *stan_;
+    if (!s.odOstatniejTury.isValid() || s.odOstatniejTury.elapsed() > KoniecOczekiwaniaMs) s.odPoczatku.start();
+    s.odOstatniejTury.start();
+    s.koniec.start(KoniecOczekiwaniaMs);
+    if (!s.notka && s.odPoczatku.elapsed() >= NotkaPoMs)
+        s.notka = std::make_unique<OknoOczekiwania>(TekstOczekiwaniaNaBlokade);
+    QEventLoop tura;
+    QTimer::singleShot(TuraOczekiwaniaMs, &tura, &QEventLoop::quit);
+    tura.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace velmor

@@ -1,0 +1,36 @@
+#include "suite/velmor/KontrolkaWartosci.h"
+
+#include <utility>
+
+#include "suite/velmor/Czcionka.h"
+#include "suite/velmor/DpiScale.h"
+#include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/Kolor.h"
+#include "suite/velmor/XbpStaticScalable.h"
+
+namespace velmor {
+
+KontrolkaWartosci& KontrolkaWartosci::wymagane() {
+    if (oznaczona_ || !setParent()) return *this;
+    oznaczona_ = true;
+    const Punkt p = currentPos();
+    auto* gwiazdka = new XbpStaticScalable(setParent(), Punkt(p.x - 12, p.y));
+    gwiazdka->AutoSize = true;
+    gwiazdka->type = XbpStaticScalable::TypTekst;
+    gwiazdka->caption = std::string(1, '*');
+    gwiazdka->setColorFG(GraMakeRGBColor({255, 0, 0}));
+    gwiazdka->setFont(Czcionka::stworz(std::nullopt, DpiScale::Scale(20)));
+    gwiazdka->create();
+    return *this;
+}
+
+void KontrolkaWartosci::zapamietajWartosc() { ostatnia_ = PobierzDana(); }
+
+void KontrolkaWartosci::zmianaUzytkownika() {
+    runtime::Value biezaca = PobierzDana();
+    if (biezaca == ostatnia_) return;
+    runtime::Value poprzednia = std::exchange(ostatnia_, biezaca);
+    if (bZmiana) GranicaWywolan::wywolaj([&] { bZmiana(poprzednia, biezaca); });
+}
+
+}  // namespace velmor

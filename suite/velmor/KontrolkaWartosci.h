@@ -1,0 +1,37 @@
+#pragma once
+// The value protocol of Velmor's input controls: UstawDana, PobierzDana, wymagane and the change slot
+// bZmiana. A value set in code never runs bZmiana; every edit by the user that changes the value runs
+// it at once with the previous and the current value (as PobierzDana gives them).
+#include <functional>
+#include <optional>
+
+#include "suite/runtime/Value.h"
+#include "suite/velmor/Kontrolka.h"
+
+namespace velmor {
+
+class KontrolkaWartosci : public Kontrolka {
+public:
+    // zDanych (false: the value comes from stored data) is accepted from every caller; a value set in
+    // code never runs a callback either way.
+    virtual KontrolkaWartosci& UstawDana(const runtime::Value& wartosc, std::optional<bool> zDanych = std::nullopt) = 0;
+    virtual runtime::Value PobierzDana() const = 0;
+    // Marks the control as one the user must fill: a red asterisk on the parent, 12 pixels left of
+    // the control's lower-left corner. Once.
+    virtual KontrolkaWartosci& wymagane();
+
+    std::function<void(const runtime::Value& poprzednia, const runtime::Value& biezaca)> bZmiana;
+
+protected:
+    using Kontrolka::Kontrolka;
+    // After a value was set in code: the value the next edit is compared with.
+    void zapamietajWartosc();
+    // After an edit by the user: bZmiana when the value differs from the one before.
+    virtual void zmianaUzytkownika();
+
+private:
+    runtime::Value ostatnia_;
+    bool oznaczona_ = false;
+};
+
+}  // namespace velmor

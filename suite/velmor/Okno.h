@@ -1,0 +1,53 @@
+#pragma once
+// The base of Velmor's windows: a top-level window whose client area is its drawing area, the parent
+// of its controls. The object stays after the window has gone (destroy, or the close box), so a
+// window may be destroyed from inside its own callbacks.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "suite/trisko/Komunikaty.h"
+#include "suite/velmor/Geometria.h"
+#include "suite/velmor/Kontrolka.h"
+
+namespace velmor {
+
+class RdzenOkna;
+
+class Okno : public trisko::OknoEkranu {
+public:
+    ~Okno() override;
+    Okno(const Okno&) = delete;
+    Okno& operator=(const Okno&) = delete;
+
+    // Makes the window (not yet shown) with the title of that moment.
+    virtual Okno& create();
+    virtual Okno& show();
+    // Closes the window: runs destroyBlok, then takes the window and its controls off the screen.
+    // The close box comes here too. Once only.
+    virtual void destroy();
+    bool otwarte() const override;  // created and not yet destroyed
+    int status() const;
+
+    Kontrolka& drawingArea() const;
+    // Exact from construction on; follows the window when the user resizes it.
+    Rozmiar drawingAreaCurrentSize() const;
+
+    // The window received the focus: the base runs setInputFocusBlok.
+    virtual void setInputFocus();
+    std::function<void()> setInputFocusBlok;
+    std::function<void()> destroyBlok;
+    // Read by create and show. A line break (character 13, CR LF) shows as a blank.
+    std::string title;
+
+protected:
+    // The size is the size of the drawing area.
+    Okno(Rozmiar rozmiar, std::string tytul);
+    RdzenOkna& rdzen() const { return *rdzen_; }
+
+private:
+    friend class RdzenOkna;
+    std::unique_ptr<RdzenOkna> rdzen_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,44 @@
+#include "suite/velmor/OknoPostepu.h"
+
+#include <QProgressBar>
+#include <algorithm>
+
+#include "suite/velmor/RdzenKontrolki.h"
+#include "suite/velmor/RdzenOkna.h"
+
+namespace velmor {
+
+namespace {
+
+QProgressBar* pasek(const Okno& okno) {
+    return RdzenKontrolki::z(okno.drawingArea()).widzet->findChild<QProgressBar*>();
+}
+
+}  // namespace
+
+OknoPostepu::OknoPostepu(int kroki) : Okno(Rozmiar(400, 60), "Proszę czekać"), kroki_(std::max(kroki, 0)) {
+    RdzenOkna& r = rdzen();
+    r.modalnePrzyOknieGlownym(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* p = new QProgressBar(RdzenKontrolki::z(drawingArea()).widzet);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setGeometry(20, 18, 360, 24);
+    r.pokazTeraz();
+}
+
+OknoPostepu::~OknoPostepu() { Okno::destroy(); }
+
+void OknoPostepu::Zrob() {
+    if (!otwarte()) return;
+    ++zrobione_;
+    // No steps at all counts as done.
+    const int teraz = kroki_ == 0 ? 100 : std::min(100, zrobione_ * 100 / kroki_);
+    if (teraz == procent_) return;
+    procent_ = teraz;
+    if (QProgressBar* p = pasek(*this)) {
+        p->setValue(teraz);
+        p->repaint();
+    }
+}
+
+}  // namespace velmor

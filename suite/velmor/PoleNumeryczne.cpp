@@ -1,0 +1,119 @@
+#include "suite/velmor/PoleNumeryczne.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+#include "suite/runtime/Tekst.h"
+#include "suite/runtime/Zaokraglenie.h"
+#include "suite/velmor/RdzenKontrolki.h"
+
+namespace velmor {
+
+namespace {
+
+// Digits before the point, the point and decimals, a leading minus when allowed; a comma becomes the point.
+class WalidatorLiczby : public QValidator {
+public:
+    using QValidator::QValidator;
+    void ustaw(int cyfry, int dziesietne, bool ujemne) {
+        cyfry_ = cyfry;
+        dziesietne_ = dziesietne;
+        ujemne_ = ujemne;
+    }
+
+    State validate(QString& tekst, int&) const override {
+        tekst.replace(',', '.');
+        qsizetype i = 0;
+        if (i < tekst.size() && tekst[i] == '-') {
+            if (!ujemne_) return Invalid;
+            ++i;
+        }
+        int przed = 0;
+        while (i < tekst.size() && tekst[i].isDigit()) ++przed, ++i;
+        if (przed > cyfry_) return Invalid;
+        if (i == tekst.size()) return Acceptable;
+        if (tekst[i] != '.' || dziesietne_ == 0) return Invalid;
+        ++i;
+        int po = 0;
+        while (i < tekst.size() && tekst[i].isDigit()) ++po, ++i;
+        return i == tekst.size() && po <= dziesietne_ ? Acceptable : Invalid;
+    }
+
+private:
+    int cyfry_ = 0;
+    int dziesietne_ = 0;
+    bool ujemne_ = false;
+};
+
+}  // namespace
+
+struct PoleNumeryczne::Stan : QObject {
+    QPointer<QLineEdit> edycja;
+    QPointer<WalidatorLiczby> walidator;
+    int cyfry = 10;
+    int dziesietne = 0;
+    bool ujemne = false;
+
+    void ustaw(int c, int d, bool u) {
+        cyfry = c;
+        dziesietne = d;
+        ujemne = u;
+        if (walidator) walidator->ustaw(c, d, u);
+    }
+
+    void pokaz(double n) const {
+        if (edycja) edycja->setText(QString::number(runtime::Zaokraglij(n, dziesietne), 'f', dziesietne));
+    }
+};
+
+PoleNumeryczne::PoleNumeryczne(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar,
+                               const std::string& jednostka, int cyfry, int dziesietne)
+    : KontrolkaWartosci(rodzic, pozycja, rozmiar), stan_(std::make_unique<Stan>()) {
+    auto* w = new QWidget(rdzen().widzetRodzica());
+    auto* uklad = new QHBoxLayout(w);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(2);
+    auto* e = new QLineEdit(w);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    stan_->walidator = new WalidatorLiczby(e);
+    e->setValidator(stan_->walidator);
+    stan_->ustaw(cyfry, dziesietne, false);
+    uklad->addWidget(e, 1);
+    if (!jednostka.empty()) uklad->addWidget(new QLabel(QString::fromStdString(jednostka), w));
+    w->setFocusProxy(e);
+    stan_->edycja = e;
+    QObject::connect(e, &QLineEdit::textEdited, stan_.get(), [this] { zmianaUzytkownika(); });
+    rdzen().przyjmij(w, e);
+    stan_->pokaz(0);
+    zapamietajWartosc();
+}
+
+PoleNumeryczne::~PoleNumeryczne() = default;
+
+PoleNumeryczne& PoleNumeryczne::Ustaw(int cyfry, int dziesietne, bool ujemne) {
+    const double wartosc = PobierzDana().liczba();
+    stan_->ustaw(cyfry, dziesietne, ujemne);
+    stan_->pokaz(wartosc);
+    zapamietajWartosc();
+    return *this;
+}
+
+PoleNumeryczne& PoleNumeryczne::create(std::optional<Pomoc> pomoc) {
+    KontrolkaWartosci::create(std::move(pomoc));
+    return *this;
+}
+
+PoleNumeryczne& PoleNumeryczne::UstawDana(const runtime::Value& wartosc, std::optional<bool>) {
+    stan_->pokaz(wartosc.isNil() ? 0.0 : wartosc.liczba());
+    zapamietajWartosc();
+    return *this;
+}
+
+runtime::Value PoleNumeryczne::PobierzDana() const {
+    const std::string tekst = stan_->edycja ? stan_->edycja->text().toStdString() : std::string();
+    return runtime::Zaokraglij(runtime::Val(tekst), stan_->dziesietne);
+}
+
+}  // namespace velmor

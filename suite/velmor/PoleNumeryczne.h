@@ -1,0 +1,34 @@
+#pragma once
+// The base of the number and amount fields: a number with a given count of digits before the point
+// and of decimals, negative or not. Typing beyond them is refused; a comma is taken for the point.
+// The value is rounded to the decimals with the runtime's rounding routine.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "suite/velmor/KontrolkaWartosci.h"
+
+namespace velmor {
+
+class PoleNumeryczne : public KontrolkaWartosci {
+public:
+    ~PoleNumeryczne() override;
+
+    // Ustaw(3, 2) holds up to 999.99.
+    PoleNumeryczne& Ustaw(int cyfry, int dziesietne, bool ujemne = false);
+    PoleNumeryczne& create(std::optional<Pomoc> pomoc = std::nullopt) override;
+    // A number; NIL shows 0.
+    PoleNumeryczne& UstawDana(const runtime::Value& wartosc, std::optional<bool> zDanych = std::nullopt) override;
+    runtime::Value PobierzDana() const override;  // 0 for an empty field
+
+protected:
+    // An empty unit shows none.
+    PoleNumeryczne(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar,
+                   const std::string& jednostka, int cyfry, int dziesietne);
+
+private:
+    struct Stan;
+    std::unique_ptr<Stan> stan_;
+};
+
+}  // namespace velmor

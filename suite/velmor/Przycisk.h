@@ -1,0 +1,23 @@
+#pragma once
+// The base of the push buttons: complete after new; activate runs when the user presses the button,
+// with two empty values and the button.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "suite/runtime/Value.h"
+#include "suite/velmor/Kontrolka.h"
+
+namespace velmor {
+
+class Przycisk : public Kontrolka {
+public:
+    std::function<void(const runtime::Value&, const runtime::Value&, Przycisk& przycisk)> activate;
+
+protected:
+    // A caption, an icon or picture of the suite's numbers, or both.
+    Przycisk(Kontrolka* rodzic, std::optional<Punkt> pozycja, Rozmiar rozmiar, const std::string& caption,
+             std::optional<int> ikona);
+};
+
+}  // namespace velmor

@@ -1,0 +1,17 @@
+#include "suite/velmor/TekstWartosci.h"
+
+#include "suite/trisko/Wartosci.h"
+
+namespace velmor {
+
+std::string TekstWartosci(const runtime::Value& v) {
+    switch (v.typ()) {
+        case runtime::Typ::Tekst: return v.tekst();
+        case runtime::Typ::Liczba: return trisko::StrTrim(v.liczba());
+        case runtime::Typ::Data: return runtime::DToC(v.data());
+        case runtime::Typ::Logiczny: return v.logiczny() ? "T" : "N";
+        default: return "";
+    }
+}
+
+}  // namespace velmor
