@@ -1,0 +1,10 @@
+#include "suite/pandel/UstawieniaWydruku.h"
+
+namespace pandel {
+
+UstawieniaWydruku& ustawieniaWydruku() {
+    static UstawieniaWydruku ustawienia;
+    return ustawienia;
+}
+
+}  // namespace pandel

@@ -1,0 +1,37 @@
+#pragma once
+// What a list view gives its printout: the list it shows. The printout walks the view's work area in
+// the area's order and filter and evaluates the columns on each record, as the browse paints them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "suite/runtime/Value.h"
+
+namespace pandel {
+
+struct KolumnaWydruku {
+    std::string naglowek;                  // heading lines joined by character 13, as the browse takes them
+    std::function<runtime::Value()> komorka;  // the cell of the current record, of any kind
+    int szerokosc = 0;                     // in characters
+    std::string typ;                       // "C", "D", "N" or empty; "N" aligns to the right
+    // The amount the current record adds to the column's total; empty: the column has no total.
+    std::function<double()> kwota;
+};
+
+class ZrodloWydruku {
+public:
+    virtual ~ZrodloWydruku() = default;
+
+    // The view's title; a line break in it prints as a blank.
+    virtual std::string tytulWydruku() const = 0;
+    // The columns the view shows, in their order.
+    virtual std::vector<KolumnaWydruku> kolumnyWydruku() const = 0;
+    // The work area of the list; the printout selects it itself.
+    virtual int obszarWydruku() const = 0;
+    // The filter in force as the user chose it; empty when the list is not filtered.
+    virtual std::string filtrWydruku() const = 0;
+    // The name of the order the list is shown in.
+    virtual std::string porzadekWydruku() const = 0;
+};
+
+}  // namespace pandel
