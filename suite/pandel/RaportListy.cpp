@@ -15,7 +15,7 @@ class StanObszaru {
 public:
     explicit StanObszaru(int obszar) : obszar_(obszar) {
         trisko::Select(obszar_);
-        rekord_ = trisko::RecNo();
+        polozenie_ = trisko::ZapamietajPolozenie();
         porzadek_ = trisko::IndexOrd();
         filtr_ = trisko::dbFilter();
     }
@@ -28,14 +28,14 @@ public:
             else
                 trisko::dbSetFilter(filtr_);
         }
-        trisko::dbGoto(rekord_);
+        trisko::PrzywrocPolozenie(polozenie_);
     }
     StanObszaru(const StanObszaru&) = delete;
     StanObszaru& operator=(const StanObszaru&) = delete;
 
 private:
     int obszar_;
-    int rekord_ = 0;
+    trisko::PolozenieObszaru polozenie_;
     int porzadek_ = 0;
     std::string filtr_;
 };

@@ -390,6 +390,28 @@ void dbSkip(int ile) {
     }
 }
 
+PolozenieObszaru ZapamietajPolozenie() {
+    Obszar& o = obszarBiezacy();
+    return {o.fantom() ? 0 : static_cast<int>(o.rek.numer()), o.eof, o.bof, o.found, o.doGory};
+}
+
+void PrzywrocPolozenie(const PolozenieObszaru& p) {
+    Obszar& o = biezacyDoUstawienia();
+    if (p.doGory) {
+        o.doGory = true;
+        return;
+    }
+    if (p.rekord == 0 || static_cast<uint32_t>(p.rekord) > o.t->tabela().liczbaRekordow()) {
+        naFantom(o);
+    } else if (o.fantom() || o.rek.numer() != static_cast<uint32_t>(p.rekord)) {
+        czytaj(o, static_cast<uint32_t>(p.rekord));
+        o.pozWazna = false;
+    }
+    o.eof = p.eof;
+    o.bof = p.bof;
+    o.found = p.found;
+}
+
 void OrdSetFocus(int porzadek) {
     Obszar& o = biezacy();
     if (porzadek != 0 && !o.t->maPorzadek(porzadek))

@@ -95,6 +95,18 @@ void UstawOczekiwanieNaBlokade(std::function<void()> oczekiwanie);
 dbf::Tabela& TabelaObszaru();
 std::shared_ptr<OtwartaTabela> OtwartaTabelaObszaru();
 
+// The place of the current area: its record and its end, beginning and found flags. Giving it back
+// after a walk (a browse's paint, a printout) leaves the area as a seek or a skip had left it.
+struct PolozenieObszaru {
+    int rekord = 0;
+    bool eof = true;
+    bool bof = true;
+    bool found = false;
+    bool doGory = false;
+};
+PolozenieObszaru ZapamietajPolozenie();
+void PrzywrocPolozenie(const PolozenieObszaru& polozenie);
+
 // Saves the current area and restores it on leaving.
 class ZachowajObszar {
 public:

@@ -284,3 +284,39 @@ TEST_F(Nawigacja, WarunekWybierajacyInnyObszar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk over the area (a browse's paint, a printout) gives back the place a seek left, found flag
+// included.
+class Polozenie : public testy::SrodowiskoTabel {};
+
+TEST_F(Polozenie, ZapamietanePolozeniePoWedrowce) {
+    utworz("SRODKI");
+    trisko::OtworzZbior("SRODKI");
+    for (const char* nr : {"1", "2", "3"}) dopisz({{"NR_INWEN", nr}});
+    ASSERT_TRUE(trisko::dbSeek(runtime::Value("2")));
+    auto p = trisko::ZapamietajPolozenie();
+    for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip(1)) {
+    }
+    trisko::PrzywrocPolozenie(p);
+    EXPECT_EQ(trisko::RecNo(), 2);
+    EXPECT_TRUE(trisko::Found());
+    EXPECT_FALSE(trisko::Eof());
+    trisko::dbSkip(-5);
+    ASSERT_TRUE(trisko::Bof());
+    p = trisko::ZapamietajPolozenie();
+    trisko::dbGoBottom();
+    trisko::PrzywrocPolozenie(p);
+    EXPECT_TRUE(trisko::Bof());
+    EXPECT_EQ(trisko::RecNo(), 1);
+    EXPECT_FALSE(trisko::dbSeek(runtime::Value("9")));
+    p = trisko::ZapamietajPolozenie();
+    trisko::dbGoTop();
+    trisko::PrzywrocPolozenie(p);
+    EXPECT_TRUE(trisko::Eof());
+    EXPECT_EQ(trisko::RecNo(), 4);
+    EXPECT_FALSE(trisko::Found());
+}
+
+}  // namespace

@@ -12,7 +12,9 @@
 
 namespace {
 
-const char* const kNazwyRdzenia[] = {"FunkcjeAmortyzacji", "NumeracjaDokumentowSrodkowTrwalych", "SrodkiTrwale"};
+const char* const kNazwyRdzenia[] = {
+    "BILANSOTWARCIASRODKOWTRWALYCH",      "FunkcjeAmortyzacji", "KsiegowanieSrodkowTrwalych", "NaliczanieAmortyzacji",
+    "NumeracjaDokumentowSrodkowTrwalych", "SrodkiTrwale",       "WycofywanieAmortyzacji"};
 
 class Biblioteka {
 public:

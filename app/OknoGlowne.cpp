@@ -1,0 +1,132 @@
+#include "app/OknoGlowne.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "suite/runtime/GOkno.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/trisko/Komunikaty.h"
+#include "suite/velmor/GranicaWywolan.h"
+
+namespace {
+
+QString q(const std::string& t) { return QString::fromStdString(t); }
+
+constexpr const char* PytanieZakonczenia = "Czy zamknąć wszystkie otwarte okna i zakończyć pracę?";
+
+QString tytul() {
+    const runtime::Publiczne& p = runtime::pub();
+    QString t = "Środki trwałe";
+    if (p.FIRMA.isTekst() && !p.FIRMA.tekst().empty()) t += " - " + q(p.FIRMA.tekst());
+    return t + " - rok " + QString::number(p.RokKsiegowy);
+}
+
+QString stanPracy() {
+    const runtime::Publiczne& p = runtime::pub();
+    const QString miesiac = p.MiesiacKsiegowy >= 1 && p.MiesiacKsiegowy <= static_cast<int>(p.MiesiacE.size())
+                                ? q(p.MiesiacE[static_cast<size_t>(p.MiesiacKsiegowy) - 1].tekst())
+                                : QString::number(p.MiesiacKsiegowy);
+    return "Rok księgowy: " + QString::number(p.RokKsiegowy) + "   Miesiąc: " + miesiac + "   Dane: " +
+           q(p.KatalogDanych.string());
+}
+
+}  // namespace
+
+OknoGlowne::OknoGlowne(std::vector<PunktWejscia> punkty) : punkty_(std::move(punkty)) {
+    setWindowTitle(tytul());
+    QMenu* menuProgramu = menuBar()->addMenu("&Program");
+    QMenu* menuModulu = menuBar()->addMenu("Środki &trwałe");
+
+    auto* srodek = new QWidget(this);
+    auto* uklad = new QHBoxLayout(srodek);
+    auto* widoki = new QGroupBox("Kartoteki i zestawienia", srodek);
+    auto* operacje = new QGroupBox("Operacje okresowe", srodek);
+    auto* ukladWidokow = new QVBoxLayout(widoki);
+    auto* ukladOperacji = new QVBoxLayout(operacje);
+
+    bool pierwszaOperacja = true;
+    for (const PunktWejscia& punkt : punkty_) {
+        const bool widok = punkt.rodzaj == PunktWejscia::Rodzaj::Widok;
+        if (!widok && pierwszaOperacja) {
+            menuModulu->addSeparator();
+            pierwszaOperacja = false;
+        }
+        QAction* a = menuModulu->addAction(q(punkt.opis));
+        a->setObjectName(q(punkt.nazwa));
+        connect(a, &QAction::triggered, this, [this, nazwa = punkt.nazwa] {
+            auto it = std::find_if(punkty_.begin(), punkty_.end(), [&](const PunktWejscia& p) { return p.nazwa == nazwa; });
+            if (it != punkty_.end()) otworz(*it);
+        });
+        akcje_.push_back(a);
+
+        auto* przycisk = new QToolButton(widok ? widoki : operacje);
+        przycisk->setDefaultAction(a);
+        przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        przycisk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        przycisk->setMinimumHeight(32);
+        (widok ? ukladWidokow : ukladOperacji)->addWidget(przycisk);
+    }
+    ukladWidokow->addStretch();
+    ukladOperacji->addStretch();
+    uklad->addWidget(widoki);
+    uklad->addWidget(operacje);
+    setCentralWidget(srodek);
+
+    QAction* koniec = menuProgramu->addAction("&Zakończ");
+    connect(koniec, &QAction::triggered, this, &QWidget::close);
+
+    statusBar()->addWidget(new QLabel(stanPracy(), this));
+    resize(720, 420);
+    odswiezDostepnosc();
+}
+
+OknoGlowne::~OknoGlowne() = default;
+
+void OknoGlowne::odswiezDostepnosc() {
+    for (size_t i = 0; i < punkty_.size(); ++i) akcje_[i]->setEnabled(runtime::rejestr().zarejestrowana(punkty_[i].nazwa));
+}
+
+QAction* OknoGlowne::akcja(std::string_view nazwa) const {
+    for (size_t i = 0; i < punkty_.size(); ++i)
+        if (punkty_[i].nazwa == nazwa) return akcje_[i];
+    return nullptr;
+}
+
+void OknoGlowne::otworz(const PunktWejscia& punkt) {
+    usunZamkniete();
+    velmor::GranicaWywolan::wywolaj([&] {
+        if (punkt.rodzaj == PunktWejscia::Rodzaj::Funkcja) {
+            runtime::rejestr().wywolaj(punkt.nazwa, punkt.argumenty);
+        } else if (auto obiekt = runtime::rejestr().utworz(punkt.nazwa, punkt.argumenty)) {
+            obiekty_.push_back(std::move(obiekt));
+        }
+    });
+}
+
+void OknoGlowne::usunZamkniete() {
+    // A view or dialog that is itself a window goes once it is closed; other objects stay for the session.
+    std::erase_if(obiekty_, [](const std::shared_ptr<runtime::Obiekt>& o) {
+        const auto* okno = dynamic_cast<const trisko::OknoEkranu*>(o.get());
+        return okno && !okno->otwarte();
+    });
+}
+
+void OknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
+    bool zamknij = true;
+    velmor::GranicaWywolan::wywolaj([&] {
+        runtime::IGOkno& okna = runtime::GOkno();
+        zamknij = okna.IloscOkien() == 0 || trisko::Pytanie(PytanieZakonczenia);
+        if (zamknij) okna.ZamknijOkna();
+    });
+    zdarzenie->setAccepted(zamknij);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The host's main window: every entry point of the module, each enabled while its published name is
+// registered. An entry creates its class by name (a view without a parent window: the registry carries
+// values only), or calls its function by name. An object that is a window is kept until it is closed;
+// any other (a period operation, which owns its dialog) for the session.
+#include <QMainWindow>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/PunktWejscia.h"
+#include "suite/runtime/Obiekt.h"
+
+class QAction;
+
+class OknoGlowne : public QMainWindow {
+public:
+    explicit OknoGlowne(std::vector<PunktWejscia> punkty = PunktWejscia::wszystkie());
+    ~OknoGlowne() override;
+
+    // Enables exactly the entries whose names are registered now.
+    void odswiezDostepnosc();
+    // The entry's action (menu item and button), or null.
+    QAction* akcja(std::string_view nazwa) const;
+    // What the entry does when it is chosen; an error is reported, nothing escapes.
+    void otworz(const PunktWejscia& punkt);
+    // The objects the entries made that are still kept.
+    size_t zachowaneObiekty() const { return obiekty_.size(); }
+    // Lets go of them all: the module is about to go.
+    void zwolnijObiekty() { obiekty_.clear(); }
+
+protected:
+    // With windows open, asks first; then closes them all.
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    void usunZamkniete();
+
+    std::vector<PunktWejscia> punkty_;
+    std::vector<QAction*> akcje_;
+    std::vector<std::shared_ptr<runtime::Obiekt>> obiekty_;
+};

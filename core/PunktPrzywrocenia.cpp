@@ -1,0 +1,121 @@
+#include "core/PunktPrzywrocenia.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "suite/runtime/Katalogi.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/PulaZbiorow.h"
+#include "suite/trisko/Xdl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::Blad;
+using runtime::Status;
+
+const fs::path& katalogDanych() { return runtime::pub().KatalogDanych; }
+
+// The data and memo files of a table in a directory: the table's name followed by ".db*".
+std::vector<std::string> plikiDanych(const fs::path& katalog, std::string_view tabela) {
+    return runtime::Directory(katalog / (std::string(tabela) + ".db*"));
+}
+
+Status przemianuj(const fs::path& z, const fs::path& na) {
+    std::error_code ec;
+    fs::rename(z, na, ec);
+    if (ec) return Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
+    return runtime::Sukces();
+}
+
+}  // namespace
+
+fs::path PunktPrzywrocenia::katalog(int nMiesiac) { return katalogDanych() / ("ST-" + runtime::StrZero(nMiesiac, 2)); }
+
+int PunktPrzywrocenia::miesiac(const fs::path& cKatalog) {
+    for (int m = 1; m <= 12; ++m)
+        if (cKatalog == katalog(m)) return m;
+    return 13;
+}
+
+Status PunktPrzywrocenia::utworz(int nMiesiac) {
+    const fs::path cel = katalog(nMiesiac);
+    fs::path boczny = cel;
+    boczny += ".tmp";
+    // What an interrupted run left behind is no point.
+    if (auto s = trisko::RemoveDir(boczny); !s) return s;
+    if (auto s = runtime::MakeDir(boczny); !s) return s;
+    Status wynik = runtime::Sukces();
+    for (std::string_view tabela : Tabele) {
+        for (const std::string& plik : plikiDanych(katalogDanych(), tabela)) {
+            wynik = runtime::KopiujPlik(katalogDanych() / plik, boczny / plik);
+            if (!wynik) break;
+        }
+        if (!wynik) break;
+    }
+    if (wynik) wynik = przemianuj(boczny, cel);
+    if (!wynik) trisko::RemoveDir(boczny);
+    return wynik;
+}
+
+Status PunktPrzywrocenia::sprawdz(const fs::path& cKatalog) {
+    // Building the indexes opens the table as every reader does and writes nothing.
+    for (std::string_view tabela : Tabele)
+        if (auto s = trisko::XdlCreateIndexes(cKatalog / std::string(tabela), tabela); !s) return s;
+    return runtime::Sukces();
+}
+
+Status PunktPrzywrocenia::przywroc(const fs::path& cKatalog) {
+    const fs::path& dane = katalogDanych();
+
+    // Temporary names begin with "~", so no table's pattern matches them.
+    std::vector<std::pair<fs::path, fs::path>> kopie;  // temporary copy, the table's file
+    std::set<std::string> przywracane;
+    auto usunKopie = [&] {
+        for (const auto& [kopia, plik] : kopie) {
+            std::error_code ec;
+            fs::remove(kopia, ec);
+        }
+    };
+    for (const std::string& plik : runtime::Directory(cKatalog / "*.db*")) {
+        kopie.emplace_back(dane / ("~" + plik + ".przywracany"), dane / plik);
+        przywracane.insert(plik);
+        if (auto s = runtime::KopiujPlik(cKatalog / plik, kopie.back().first); !s) {
+            usunKopie();
+            return s;
+        }
+    }
+
+    for (int m = miesiac(cKatalog) + 1; m <= 12; ++m) {
+        if (auto s = trisko::RemoveDir(katalog(m)); !s) {
+            usunKopie();
+            return s;
+        }
+    }
+
+    for (size_t i = 0; i < kopie.size(); ++i) {
+        trisko::PulaZbiorow::zapomnij(kopie[i].second);
+        if (auto s = przemianuj(kopie[i].first, kopie[i].second); !s) {
+            kopie.erase(kopie.begin(), kopie.begin() + static_cast<std::ptrdiff_t>(i));
+            usunKopie();
+            return s;
+        }
+    }
+    // Whatever else belongs to the tables (another spelling of a name, a memo file the point has not,
+    // index files) goes.
+    for (std::string_view tabela : Tabele)
+        for (const std::string& plik : runtime::Directory(dane / (std::string(tabela) + "*.*")))
+            if (!przywracane.contains(plik))
+                if (auto s = trisko::DeleteFile(dane / plik); !s) return s;
+
+    for (std::string_view tabela : Tabele) {
+        if (runtime::Directory(dane / (std::string(tabela) + "*.*")).empty()) continue;
+        const fs::path sciezka = dane / std::string(tabela);
+        if (auto s = trisko::XdlStructureUpdate(sciezka); !s) return s;
+        if (auto s = trisko::XdlCreateIndexes(sciezka, tabela); !s) return s;
+    }
+    return trisko::RemoveDir(cKatalog);
+}

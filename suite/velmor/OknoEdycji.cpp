@@ -1,0 +1,281 @@
+#include "suite/velmor/OknoEdycji.h"
+
+#include <QObject>
+#include <QWidget>
+#include <cmath>
+#include <exception>
+
+#include "suite/trisko/Komunikaty.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/velmor/Fokus.h"
+#include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/Plan.h"
+#include "suite/velmor/ProstaPrzegladarka.h"
+#include "suite/velmor/PrzyciskZIkona.h"
+#include "suite/velmor/RdzenOkna.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr double Margines = 10;
+
+int zaokraglone(double d) { return static_cast<int>(std::lround(d)); }
+
+}  // namespace
+
+struct OknoEdycji::Stan {
+    // Ties the window's widget to the object: a widget that goes with its parent closes the window.
+    QObject straz;
+};
+
+OknoEdycji::OknoEdycji()
+    : OknoBazowe(velmor::Rozmiar(DomyslnaSzerokosc, DomyslnaWysokosc), ""), stan_(std::make_unique<Stan>()) {}
+
+OknoEdycji::~OknoEdycji() = default;
+
+void OknoEdycji::initClass() {}
+
+OknoEdycji& OknoEdycji::init(const std::string& cTytul, int nWorkSpace, int nRekord, ProstaPrzegladarka* oZrodlo) {
+    if (zainicjowane_) throw runtime::BladWykonania("Okno edycji \"" + cTytul + "\" zostało już utworzone.");
+    zainicjowane_ = true;
+    title = cTytul;
+    WorkSpace = nWorkSpace;
+    Rekord = nRekord;
+    Zrodlo = oZrodlo;
+
+    // Modeless, over the host's main window.
+    QWidget* okno = RdzenOkna::z(*this).widzet;
+    const QSize rozmiar = okno->size();
+    okno->setParent(RdzenOkna::oknoGlowne(), Qt::Dialog);
+    okno->resize(rozmiar);
+    QObject::connect(okno, &QObject::destroyed, &stan_->straz,
+                     [this] { GranicaWywolan::wywolaj([this] { zamknijBezPytan(); }); });
+    create();
+    if (Zrodlo) {
+        if (Plan* widok = Zrodlo->setOwner()) dolaczDo(*widok);
+    }
+    zatrzymaj();
+    try {
+        utworzPrzyciski();
+        wywolaj([this] { TworzPola(); });
+        if (!otwarte()) return *this;
+        rozmiesc();
+        opakujPrzyciski();
+        wywolaj([this] { WypelnijPola(); });
+        if (!otwarte()) return *this;
+        show();
+        const int pierwsze = PierwszePole ? PierwszePole : PozycjaKlucza;
+        if (pierwsze >= 1 && pierwsze <= Pole.size() && Pole[pierwsze]) SetAppFocus(*Pole[pierwsze]);
+    } catch (...) {
+        // A window that could not be made is not left half on the screen.
+        zamknijBezPytan();
+        throw;
+    }
+    return *this;
+}
+
+void OknoEdycji::NieprawidlowePole(const std::string& cKomunikat, int nPole) {
+    trisko::Niepowodzenie(cKomunikat);
+    Kontrolka* pole = Pole[nPole];
+    if (!pole) throw runtime::BladWykonania("Pole " + std::to_string(nPole) + " okna \"" + title + "\" jest puste.");
+    SetAppFocus(*pole);
+}
+
+void OknoEdycji::destroy() {
+    if (zamkniete_ || !otwarte()) return;
+    if (zajete_) {
+        if (odlozone_ == Zamkniecie::Brak) odlozone_ = Zamkniecie::ZPytaniem;
+        return;
+    }
+    bool zamknij = false;
+    wywolaj([&] { zamknij = !SaZmiany() || trisko::Pytanie(TekstPorzucenia); });
+    if (zamknij) zamknijBezPytan();
+}
+
+void OknoEdycji::zamknijBezPytan() {
+    if (zamkniete_) return;
+    if (zajete_) {
+        odlozone_ = Zamkniecie::BezPytan;
+        return;
+    }
+    zamkniete_ = true;
+    Okno::destroy();
+    zwolnij();
+}
+
+void OknoEdycji::wywolaj(const std::function<void()>& wywolanie) {
+    if (zajete_ || zamkniete_) return;
+    zajete_ = true;
+    std::vector<std::pair<velmor::Przycisk*, bool>> przyciski;
+    for (velmor::Przycisk* p : Przycisk) {
+        przyciski.emplace_back(p, p->isEnabled());
+        p->disable();
+    }
+    std::exception_ptr blad;
+    int poprzedni = -1;
+    try {
+        trisko::Select(WorkSpace);
+        poprzedni = trisko::Eof() ? 0 : trisko::RecNo();
+        naRekord();
+        wywolanie();
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    // The pointer goes back in the area the register still has; the hook's choice of area stays.
+    try {
+        if (poprzedni >= 0 && !zostawWskaznik_) {
+            trisko::ZachowajObszar wybrany;
+            trisko::Select(WorkSpace);
+            if (trisko::Used()) trisko::dbGoto(poprzedni);
+        }
+    } catch (...) {
+        if (!blad) blad = std::current_exception();
+    }
+    zostawWskaznik_ = false;
+    for (auto [p, wlaczony] : przyciski) {
+        if (wlaczony) p->enable();
+    }
+    zajete_ = false;
+    dokonczZamkniecie();
+    if (blad) std::rethrow_exception(blad);
+}
+
+void OknoEdycji::naRekord() const {
+    trisko::Select(WorkSpace);
+    trisko::dbGoto(Rekord);
+}
+
+void OknoEdycji::dokonczZamkniecie() {
+    const Zamkniecie odlozone = odlozone_;
+    odlozone_ = Zamkniecie::Brak;
+    if (odlozone == Zamkniecie::BezPytan) zamknijBezPytan();
+    if (odlozone == Zamkniecie::ZPytaniem) destroy();
+}
+
+void OknoEdycji::zapisz() {
+    bool zapisane = false;
+    bool zamknij = false;
+    wywolaj([&] {
+        if (!SaZmiany()) {
+            zamknij = true;
+            return;
+        }
+        naRekord();
+        if (!PolaWypelnione()) return;
+        naRekord();
+        int dopisany = 0;
+        if (Rekord == 0) {
+            trisko::RecAppend();
+            dopisany = trisko::RecNo();
+            zostawWskaznik_ = true;
+        } else if (!trisko::RecLock()) {
+            trisko::Niepowodzenie(TekstBlokady);
+            return;
+        }
+        try {
+            ZapiszZmiany();
+        } catch (...) {
+            // A new record that could not be written is not left behind blank.
+            if (dopisany)
+                usunDopisany(dopisany);
+            else
+                zwolnijRekord();
+            zostawWskaznik_ = false;
+            throw;
+        }
+        zwolnijRekord();
+        zapisane = zamknij = true;
+    });
+    if (zamknij) zamknijBezPytan();
+    // The register shows what was written; its list lives as long as the view it belongs to.
+    if (zapisane && Zrodlo && widok()) Zrodlo->refreshAll();
+}
+
+void OknoEdycji::zwolnijRekord() const {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    trisko::RecUnlock();
+}
+
+void OknoEdycji::usunDopisany(int nRekord) const {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    trisko::dbGoto(nRekord);
+    if (trisko::RecLock()) trisko::UsunRekord();
+    trisko::RecUnlock();
+}
+
+void OknoEdycji::przywroc() {
+    wywolaj([&] {
+        if (SaZmiany() && !trisko::Pytanie(TekstPrzywrocenia)) return;
+        naRekord();
+        WypelnijPola();
+    });
+}
+
+void OknoEdycji::utworzPrzyciski() {
+    struct Opis {
+        const char* caption;
+        int ikona;
+        void (OknoEdycji::*akcja)();
+    };
+    const Opis opisy[] = {
+        {"Zapisz", 9, &OknoEdycji::zapisz},
+        {"Przywróć", 10, &OknoEdycji::przywroc},
+        {"Anuluj", 24, &OknoEdycji::destroy},
+    };
+    for (const Opis& o : opisy) {
+        auto* p = new PrzyciskZIkona(&drawingArea(), Punkt(0, WierszPrzyciskow),
+                                     velmor::Rozmiar(SzerokoscPrzycisku, WysokoscPrzycisku), o.caption, o.ikona);
+        p->activate = [this, akcja = o.akcja](const runtime::Value&, const runtime::Value&, velmor::Przycisk&) {
+            (this->*akcja)();
+        };
+        Przycisk.push_back(p);
+    }
+    // A new record has nothing stored to go back to.
+    if (Rekord == 0) Przycisk[PrzyciskPrzywroc]->disable();
+    rozmiesc();
+}
+
+void OknoEdycji::rozmiesc() {
+    QWidget* okno = RdzenOkna::z(*this).widzet;
+    if (Poruszanie) {
+        okno->setMinimumSize(0, 0);
+        okno->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        okno->resize(zaokraglone(Rozmiar.szerokosc), zaokraglone(Rozmiar.wysokosc));
+    } else {
+        okno->setFixedSize(zaokraglone(Rozmiar.szerokosc), zaokraglone(Rozmiar.wysokosc));
+    }
+    drawingArea().setSize(Rozmiar);
+
+    // The base's buttons at the right end of the row, the window's own from the left in their order.
+    double x = Rozmiar.szerokosc;
+    for (int i = PrzyciskAnuluj; i >= PrzyciskZapisz; --i) {
+        x -= Margines + SzerokoscPrzycisku;
+        Przycisk[i]->setPos(Punkt(x, WierszPrzyciskow));
+    }
+    x = Margines;
+    for (int i = PrzyciskAnuluj + 1; i <= Przycisk.size(); ++i) {
+        velmor::Przycisk* p = Przycisk[i];
+        if (p->currentPos() == Punkt()) {
+            p->setPos(Punkt(x, WierszPrzyciskow));
+            x += p->currentSize().szerokosc + Margines;
+        }
+    }
+}
+
+void OknoEdycji::opakujPrzyciski() {
+    // The window's own callbacks run on the record like the base's.
+    for (int i = PrzyciskAnuluj + 1; i <= Przycisk.size(); ++i) {
+        velmor::Przycisk* p = Przycisk[i];
+        if (auto wlasne = std::move(p->activate)) {
+            p->activate = [this, wlasne](const runtime::Value& a, const runtime::Value& b, velmor::Przycisk& przycisk) {
+                wywolaj([&] { wlasne(a, b, przycisk); });
+            };
+        }
+    }
+}
+
+}  // namespace velmor

@@ -1,0 +1,141 @@
+#include "suite/velmor/WidokTabeli.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace velmor {
+
+namespace {
+
+constexpr int OdstepKomorki = 8;
+constexpr int OdstepWiersza = 6;
+// One notch of the wheel (120) moves three rows.
+constexpr int KolkoNaWiersz = 40;
+
+void przygotuj(QTableView& t) {
+    t.verticalHeader()->hide();
+    t.setWordWrap(false);
+    t.setTextElideMode(Qt::ElideRight);
+    t.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QHeaderView& h = *t.horizontalHeader();
+    h.setDefaultAlignment(Qt::AlignCenter);
+    h.setHighlightSections(false);
+    h.setSectionResizeMode(QHeaderView::Interactive);
+    h.setMinimumSectionSize(8);
+}
+
+}  // namespace
+
+WidokTabeli::WidokTabeli(QWidget* rodzic)
+    : QWidget(rodzic), zamrozony_(new QTableView(this)), glowny_(new QTableView(this)) {
+    auto* uklad = new QHBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(zamrozony_);
+    uklad->addWidget(glowny_, 1);
+    przygotuj(*zamrozony_);
+    przygotuj(*glowny_);
+    zamrozony_->setFocusPolicy(Qt::NoFocus);
+    zamrozony_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zamrozony_->hide();
+    const int wiersz = wysokoscWiersza();
+    for (QTableView* t : {zamrozony_, glowny_}) {
+        t->verticalHeader()->setMinimumSectionSize(wiersz);
+        t->verticalHeader()->setDefaultSectionSize(wiersz);
+        t->viewport()->installEventFilter(this);
+    }
+    QObject::connect(glowny_->verticalScrollBar(), &QScrollBar::valueChanged, zamrozony_->verticalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(zamrozony_->verticalScrollBar(), &QScrollBar::valueChanged, glowny_->verticalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(zamrozony_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { dopasujZamrozone(); });
+    ustawLinieNaglowka(1);
+}
+
+void WidokTabeli::ustawModel(QAbstractItemModel* model) {
+    glowny_->setModel(model);
+    zamrozony_->setModel(model);
+    if (!model) return;
+    QItemSelectionModel* wlasny = zamrozony_->selectionModel();
+    zamrozony_->setSelectionModel(glowny_->selectionModel());
+    delete wlasny;
+}
+
+void WidokTabeli::ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone) {
+    const QFontMetrics fm = glowny_->fontMetrics();
+    for (int k = 0; k < static_cast<int>(szerokosciZnakow.size()); ++k) {
+        int szerokosc = szerokosciZnakow[static_cast<size_t>(k)] * fm.horizontalAdvance(QLatin1Char('0'));
+        const QVariant naglowek = glowny_->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole);
+        for (const QString& linia : naglowek.toString().split('\n'))
+            szerokosc = std::max(szerokosc, fm.horizontalAdvance(linia));
+        const bool zamrozona = std::find(zamrozone.begin(), zamrozone.end(), k + 1) != zamrozone.end();
+        for (QTableView* t : {zamrozony_, glowny_}) t->setColumnWidth(k, szerokosc + OdstepKomorki);
+        glowny_->setColumnHidden(k, zamrozona);
+        zamrozony_->setColumnHidden(k, !zamrozona);
+    }
+    dopasujZamrozone();
+}
+
+void WidokTabeli::rozciagnij(int kolumna) {
+    glowny_->horizontalHeader()->setSectionResizeMode(kolumna, QHeaderView::Stretch);
+}
+
+void WidokTabeli::ustawLinieNaglowka(int linie) {
+    linieNaglowka_ = std::max(1, linie);
+    for (QTableView* t : {zamrozony_, glowny_}) t->horizontalHeader()->setFixedHeight(wysokoscNaglowka());
+}
+
+int WidokTabeli::wysokoscWiersza() const { return glowny_->fontMetrics().height() + OdstepWiersza; }
+
+int WidokTabeli::wysokoscNaglowka() const {
+    return linieNaglowka_ * glowny_->horizontalHeader()->fontMetrics().lineSpacing() + OdstepWiersza;
+}
+
+int WidokTabeli::wierszeWidoczne(double wysokosc) const {
+    const int pasek = glowny_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, glowny_);
+    const double miejsce = wysokosc - wysokoscNaglowka() - pasek - 2 * glowny_->frameWidth();
+    return std::max(1, static_cast<int>(std::floor(miejsce / wysokoscWiersza())));
+}
+
+void WidokTabeli::odswiez() {
+    glowny_->viewport()->update();
+    zamrozony_->viewport()->update();
+}
+
+int WidokTabeli::wyrownanie(const std::string& typ) {
+    if (typ == "N") return Qt::AlignRight | Qt::AlignVCenter;
+    if (typ == "D") return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void WidokTabeli::dopasujZamrozone() {
+    int szerokosc = 0;
+    const QAbstractItemModel* model = zamrozony_->model();
+    for (int k = 0; model && k < model->columnCount(); ++k)
+        if (!zamrozony_->isColumnHidden(k)) szerokosc += zamrozony_->columnWidth(k);
+    zamrozony_->setVisible(szerokosc > 0);
+    zamrozony_->setFixedWidth(szerokosc + 2 * zamrozony_->frameWidth());
+}
+
+bool WidokTabeli::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt != glowny_->viewport() && obiekt != zamrozony_->viewport()) return false;
+    if (zdarzenie->type() == QEvent::Paint && przedMalowaniem) {
+        przedMalowaniem();
+    } else if (zdarzenie->type() == QEvent::Wheel && kolko) {
+        const int kat = static_cast<QWheelEvent*>(zdarzenie)->angleDelta().y();
+        int wiersze = -kat / KolkoNaWiersz;
+        if (wiersze == 0 && kat != 0) wiersze = kat > 0 ? -1 : 1;
+        if (wiersze != 0 && kolko(wiersze)) return true;
+    }
+    return false;
+}
+
+}  // namespace velmor

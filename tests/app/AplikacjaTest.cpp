@@ -1,0 +1,120 @@
+// The host in this process: the module's library loaded from beside the program, its module object made
+// before the main window, and everything undone at the end.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <filesystem>
+#include <string>
+
+#include "app/Aplikacja.h"
+#include "app/OknoGlowne.h"
+#include "suite/runtime/Blad.h"
+#include "suite/runtime/GOkno.h"
+#include "suite/runtime/Katalogi.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Rejestr.h"
+#include "suite/trisko/ErrorBlockEx.h"
+#include "suite/trisko/PulaZbiorow.h"
+#include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/uslugi/Modul.h"
+#include "tests/support/TymczasowyKatalog.h"
+#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/support/velmor/ZrzutEkranu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testy::RodzajKomunikatu;
+
+class Host : public testy::TestGui {
+protected:
+    void SetUp() override {
+        testy::TestGui::SetUp();
+        trisko::PulaZbiorow::zamknijWszystkie();
+        ustawienia.katalogKorzenia = katalog / "dane";
+        ustawienia.demo = ustawienia.katalogKorzenia;
+        ustawienia.rok = 2025;
+        ustawienia.miesiac = 3;
+        ustawienia.firma = "Firma demonstracyjna";
+        ustawienia.katalogRoboczy = katalog / "robocze";
+    }
+    void TearDown() override {
+        trisko::PulaZbiorow::zamknijWszystkie();
+        runtime::resetujPubliczne();
+        testy::TestGui::TearDown();
+    }
+
+    testy::TymczasowyKatalog katalog;
+    testy::SkryptowaneKomunikatyGui komunikaty;
+    Ustawienia ustawienia;
+};
+
+TEST_F(Host, LadujeModulTworzySrodkiTrwalePrzedOknemIWszystkoCofaNaKoniec) {
+    ASSERT_FALSE(runtime::rejestr().zarejestrowana("SrodkiTrwale"));
+    {
+        Aplikacja host(ustawienia);
+        ASSERT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));
+        ASSERT_NE(host.modul(), nullptr);
+        EXPECT_NE(velmor::Modul::znajdz("Środki trwałe"), nullptr);
+        EXPECT_EQ(runtime::pub().TypAmortyzacji.size(), 5u);
+        EXPECT_EQ(runtime::pub().TypDokumentu.size(), 6u);
+        EXPECT_EQ(runtime::pub().KatalogDanych, (katalog / "dane" / "2025" / "").string());
+
+        OknoGlowne* okno = host.oknoGlowne();
+        ASSERT_NE(okno, nullptr);
+        EXPECT_TRUE(okno->isVisible());
+        EXPECT_EQ(okno->windowTitle().toStdString(), "Środki trwałe - Firma demonstracyjna - rok 2025");
+        for (const PunktWejscia& p : PunktWejscia::wszystkie())
+            EXPECT_EQ(okno->akcja(p.nazwa)->isEnabled(), runtime::rejestr().zarejestrowana(p.nazwa)) << p.nazwa;
+        EXPECT_EQ(runtime::GOkno().IloscOkien(), 0);
+
+        // What no routine traps is reported, and the work goes on.
+        velmor::GranicaWywolan::wywolaj([] { throw runtime::BladWykonania("Nieznane pole NR_INW."); });
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny), (std::vector<std::string>{"Nieznane pole NR_INW."}));
+        EXPECT_TRUE(okno->isVisible());
+
+        host.zakoncz();
+        EXPECT_EQ(host.oknoGlowne(), nullptr);
+    }
+    EXPECT_FALSE(runtime::rejestr().zarejestrowana("SrodkiTrwale"));
+    EXPECT_EQ(velmor::Modul::znajdz("Środki trwałe"), nullptr);
+    EXPECT_FALSE(trisko::biezacaObslugaBledu());
+    EXPECT_THROW(runtime::GOkno(), runtime::BladWykonania);
+}
+
+TEST_F(Host, BezBibliotekiModuluKomunikatINicWiecej) {
+    ustawienia.demo.reset();
+    ASSERT_TRUE(runtime::MakeDir(katalog / "dane" / "2025"));
+    const fs::path pustyProgram = katalog / "program";
+    ASSERT_TRUE(runtime::MakeDir(pustyProgram));
+    Aplikacja host(ustawienia);
+    EXPECT_FALSE(host.uruchom(pustyProgram));
+    const auto bledy = komunikaty.teksty(RodzajKomunikatu::Niepowodzenie);
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_NE(bledy[0].find((pustyProgram / "libsrodki_trwale.so").string()), std::string::npos) << bledy[0];
+    EXPECT_EQ(host.oknoGlowne(), nullptr);
+    EXPECT_EQ(host.modul(), nullptr);
+    EXPECT_TRUE(runtime::pub().TypAmortyzacji.empty());
+}
+
+TEST_F(Host, BezKataloguRokuKomunikatZeSciezka) {
+    ustawienia.demo.reset();
+    Aplikacja host(ustawienia);
+    EXPECT_FALSE(host.uruchom(ST_KATALOG_PROGRAMU));
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              (std::vector<std::string>{"Brak katalogu danych roku 2025: " + (katalog / "dane" / "2025" / "").string()}));
+    EXPECT_EQ(host.oknoGlowne(), nullptr);
+    EXPECT_FALSE(runtime::rejestr().zarejestrowana("SrodkiTrwale"));
+}
+
+TEST_F(Host, ZrzutOknaGlownego) {
+    Aplikacja host(ustawienia);
+    ASSERT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));
+    testy::przetworzZdarzenia();
+    const fs::path plik = testy::zapiszZrzut(*host.oknoGlowne(), "okno_glowne_hosta");
+    ASSERT_FALSE(plik.empty());
+    EXPECT_GT(fs::file_size(plik), 1000u);
+}
+
+}  // namespace

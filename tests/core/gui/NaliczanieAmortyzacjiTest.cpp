@@ -1,0 +1,357 @@
+// The monthly depreciation run: the months its dialog offers, the refusals that keep the dialog open,
+// what one run leaves in the three tables, its restore point, and the monthly statement it offers.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/FunkcjeAmortyzacji.h"
+#include "core/NaliczanieAmortyzacji.h"
+#include "suite/runtime/Rejestr.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Xdl.h"
+#include "tests/core/gui/OkresRejestru.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::Value;
+using testy::RodzajKomunikatu;
+
+const QString kTytul = "Wybierz miesiąc naliczania amortyzacji";
+
+class Naliczanie : public testy::OkresRejestru {
+public:
+    // Write-off records of ST/1 for January to the month.
+    void odpisyDo(int nMiesiac) const {
+        for (int m = 1; m <= nMiesiac; ++m) dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/1"}, {"MSC_AMO", m}});
+    }
+
+protected:
+    // The run of a month answered yes, and no to the statement.
+    bool nalicz(int nMiesiac) {
+        komunikaty.odpowiedz(true).odpowiedz(false);
+        NaliczanieAmortyzacji naliczanie;
+        return naliczanie.WykonajAmortyzacje(nMiesiac);
+    }
+    std::vector<std::string> niepowodzenia() const { return komunikaty.teksty(RodzajKomunikatu::Niepowodzenie); }
+};
+
+std::vector<std::string> miesiace(int od, int doMiesiaca) {
+    std::vector<std::string> w;
+    for (int m = od; m <= doMiesiaca; ++m)
+        w.push_back(runtime::pub().MiesiacE.at(m - 1).tekst() + " " + std::to_string(testy::RejestrSrodkow::Rok));
+    return w;
+}
+
+class MiesiaceDialogu;
+
+struct Oferta {
+    const char* nazwa;
+    std::function<void(MiesiaceDialogu&)> przygotuj;
+    int ostatni;  // the last month offered, and chosen
+};
+
+void PrintTo(const Oferta& p, std::ostream* os) { *os << p.nazwa; }
+
+class MiesiaceDialogu : public Naliczanie, public ::testing::WithParamInterface<Oferta> {
+public:
+    // For the cases' set-ups.
+    using Naliczanie::dokument;
+    using Naliczanie::dzien;
+    using Naliczanie::srodek;
+};
+
+TEST_P(MiesiaceDialogu, OfertaKonczySieOstatnimMozliwymMiesiacemIGoWybiera) {
+    GetParam().przygotuj(*this);
+    auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(pozycje(*dialog), miesiace(1, GetParam().ostatni));
+    EXPECT_EQ(lista(*dialog).currentIndex(), GetParam().ostatni - 1);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Naliczanie, MiesiaceDialogu,
+    ::testing::Values(
+        Oferta{"BilansOtwarciaStyczen",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1");
+                   t.dokument("ST/1", "OT", t.dzien(3, 5, testy::RejestrSrodkow::Rok - 1));
+                   t.dokument("ST/1", "BO", t.dzien(1, 1));
+               },
+               1},
+        // An opening balance without a date still leaves January to choose.
+        Oferta{"BilansOtwarciaBezDaty",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1");
+                   t.dokument("ST/1", "BO", runtime::Data());
+               },
+               1},
+        Oferta{"PoczatkiWKwietniuIJednorazowyWLutym",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1", {{"MIES_NAMOR", "202504"}});
+                   t.srodek("ST/2", {{"MIES_NAMOR", "202506"}, {"TRZY", true}, {"DATA_PRZ", t.dzien(20, 2)}});
+               },
+               2},
+        Oferta{"PiecdziesiatProcentWMaju",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1", {{"MIES_NAMOR", "202507"}, {"PIECDZIES", true}, {"DATA_PRZ", t.dzien(2, 5)}});
+               },
+               5},
+        Oferta{"NicNieZaczynaSieWRoku",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1", {{"MIES_NAMOR", "202403"}});
+               },
+               12},
+        Oferta{"PoMarcuKwiecien",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1");
+                   t.odpisyDo(3);
+               },
+               4},
+        Oferta{"PoGrudniuCalyRok",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1");
+                   t.odpisyDo(12);
+               },
+               12}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(Naliczanie, MiesiacNaliczonyOdrzucony_DialogZostajeAZPrawidlowymSieZamyka) {
+    srodek("ST/1");
+    for (int m = 1; m <= 3; ++m) ASSERT_TRUE(nalicz(m));
+    komunikaty.wyczysc();
+    auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+
+    lista(*dialog).setCurrentIndex(1);
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(niepowodzenia(), std::vector<std::string>{"Amortyzacja miesiąca Luty 2025 została już naliczona."});
+    EXPECT_EQ(okno(kTytul), dialog);
+
+    komunikaty.odpowiedz(true).odpowiedz(false);
+    lista(*dialog).setCurrentIndex(3);
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 4);
+}
+
+TEST_F(Naliczanie, PoGrudniuKazdyMiesiacOdrzucony) {
+    srodek("ST/1");
+    odpisyDo(12);
+    NaliczanieAmortyzacji naliczanie;
+    for (int m : {1, 6, 12}) EXPECT_FALSE(naliczanie.WykonajAmortyzacje(m)) << m;
+    EXPECT_EQ(niepowodzenia().size(), 3u);
+}
+
+TEST_F(Naliczanie, AnulujZamykaBezNaliczania) {
+    srodek("ST/1");
+    auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    nacisnij(*dialog, "Anuluj");
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 0);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+TEST_F(Naliczanie, BezUprawnieniaIPustyRejestrBezDialogu) {
+    runtime::pub().host.wersjaSieciowa = true;
+    runtime::pub().host.zabronioneOpcje = {"Otworzenie okna \"Naliczanie amortyzacji\""};
+    srodek("ST/1");
+    NaliczanieAmortyzacji odmowa;
+    EXPECT_EQ(odmowa.init(), Value(false));
+    EXPECT_EQ(okno(kTytul), nullptr);
+
+    runtime::pub().host.zabronioneOpcje.clear();
+    usun("SRODKI", 1);
+    NaliczanieAmortyzacji pusty;
+    EXPECT_TRUE(pusty.init().isNil());
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(niepowodzenia(),
+              (std::vector<std::string>{
+                  "Nie posiadasz wystarczających uprawnień aby skorzystać z opcji:\rNaliczanie amortyzacji",
+                  "Nie ma żadnego środka trwałego, dla którego można by naliczyć amortyzację"}));
+}
+
+TEST_F(Naliczanie, OdmowaPytaniaNicNieZmienia) {
+    srodek("ST/1");
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    komunikaty.odpowiedz(false);
+    NaliczanieAmortyzacji naliczanie;
+    EXPECT_TRUE(naliczanie.WykonajAmortyzacje(3));
+    const auto pytania = komunikaty.teksty(RodzajKomunikatu::Pytanie);
+    ASSERT_EQ(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0],
+              "Amortyzacja będzie naliczana za: Marzec 2025 rok\r\nJeśli będziesz chciał przywrócić stan środków "
+              "trwałych z przed naliczenia amortyzacji skorzystaj z opcji:\r\nWycofywanie naliczonych miesięcznych "
+              "odpisów amortyzacyjnych.\r\n\r\nCzy naliczać amortyzację?");
+    EXPECT_EQ(plikiTabel(dane()), przed);
+    EXPECT_FALSE(fs::exists(dane() / "ST-03"));
+}
+
+// One run over assets in use, liquidated in, before and after the month, and not yet depreciated.
+TEST_F(Naliczanie, SrodkiWUzyciuIZlikwidowaneWMiesiacuPrzedIPoNim) {
+    const int wUzyciu = srodek("ST/1", {{"UMORZENIE", 400.0}});
+    const int wMiesiacu = srodek("ST/2", {{"DATA_LIK", dzien(15, 3)}});
+    const int przed = srodek("ST/3", {{"DATA_LIK", dzien(28, 2)}});
+    const int po = srodek("ST/4", {{"DATA_LIK", dzien(30, 6)}});
+    const int nieRozpoczety = srodek("ST/5", {{"MIES_NAMOR", "202506"}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/5"}, {"MSC_AMO", 2}});
+    const int likwidacja = dokument("ST/2", "LT", dzien(15, 3));
+    const int likwidacjaPozniej = dokument("ST/4", "LT", dzien(30, 6));
+
+    ASSERT_TRUE(nalicz(3));
+
+    trisko::OtworzZbior("AMORTYZ", 0);
+    EXPECT_EQ(kolumna("NR_INWEN"), (std::vector<std::string>{"ST/1", "ST/2", "ST/4"}));
+    EXPECT_EQ(kolumna("WARTOSC"), (std::vector<std::string>{"200", "200", "200"}));
+    trisko::ZamknijZbior();
+    // Record 2 was ST/5's February record, deleted with the records of an asset not yet depreciated.
+    for (const auto& [nazwa, wartosc] : std::vector<std::pair<std::string, Value>>{{"NR_INWEN", "ST/1"},
+                                                                                   {"GR_RODZ", "491"},
+                                                                                   {"NAZWA", "Środek ST/1"},
+                                                                                   {"MSC_AMO", 3},
+                                                                                   {"WART_INWEN", 12000.0},
+                                                                                   {"UMORZENIE", 400.0},
+                                                                                   {"AMORTYZ", 1},
+                                                                                   {"WARTOSC", 200.0}}) {
+        Value w = pole("AMORTYZ", 2, nazwa);
+        EXPECT_EQ(w.isTekst() ? Value(runtime::RTrim(w.tekst())) : w, wartosc) << nazwa;
+    }
+    EXPECT_EQ(pole("SRODKI", wUzyciu, "UMORZENIE"), Value(600.0));
+    EXPECT_EQ(pole("SRODKI", wMiesiacu, "DATA_OAM"), Value(dzien(31, 3)));
+    EXPECT_EQ(pole("SRODKI", przed, "WART_INWEN"), Value(0.0));
+    EXPECT_TRUE(pole("SRODKI", przed, "DATA_OAM").data().pusta());
+    EXPECT_EQ(pole("SRODKI", po, "WART_INWEN"), Value(12000.0));
+    EXPECT_EQ(pole("SRODKI", po, "UMORZENIE"), Value(200.0));
+    EXPECT_TRUE(pole("SRODKI", nieRozpoczety, "DATA_OAM").data().pusta());
+    EXPECT_TRUE(pole("DOKUMENT", likwidacja, "ROZLICZ").logiczny());
+    EXPECT_TRUE(pole("DOKUMENT", likwidacjaPozniej, "ROZLICZ").logiczny());
+
+    // The month after the liquidation month: base 0, nothing recorded.
+    ASSERT_TRUE(nalicz(4));
+    EXPECT_EQ(pole("SRODKI", wMiesiacu, "WART_INWEN"), Value(0.0));
+    trisko::OtworzZbior("AMORTYZ", 0);
+    std::vector<std::string> kwiecien;
+    for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
+        if (trisko::FieldGet("MSC_AMO").liczba() == 4) kwiecien.push_back(tekstPola("NR_INWEN"));
+    EXPECT_EQ(kwiecien, (std::vector<std::string>{"ST/1", "ST/4"}));
+}
+
+TEST_F(Naliczanie, MiesiacBezOdpisowOznaczonyRekordemZnacznika) {
+    srodek("ST/1", {{"MIES_NAMOR", "202506"}});
+    srodek("ST/2", {{"DATA_LIK", dzien(10, 1)}});
+    ASSERT_TRUE(nalicz(3));
+    trisko::OtworzZbior("AMORTYZ", 0);
+    EXPECT_EQ(kolumna("MSC_AMO"), std::vector<std::string>{"3"});
+    EXPECT_EQ(kolumna("NR_INWEN"), std::vector<std::string>{""});
+    trisko::ZamknijZbior();
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 3);
+}
+
+// The point holds the tables' data and memo files as they were, a deleted record and a memo text
+// included, and nothing else.
+TEST_F(Naliczanie, PunktPrzywroceniaTrzymaPlikiSprzedNaliczenia) {
+    srodek("ST/1", {{"UWAGI", "Uwagi do środka"}});
+    usun("SRODKI", srodek("ST/2"));
+    usun("DOKUMENT", dokument("ST/1", "PK", dzien(2, 2), {{"ZM_WINWEN", 100.0}}));
+    dokument("ST/1", "MT", dzien(2, 2), {{"WARTOSC", 1000.0}});
+    std::ofstream(dane() / "INNE.TXT") << "inne";
+    fs::create_directory(dane() / "ST-03.tmp");
+    std::ofstream(dane() / "ST-03.tmp" / "SMIECI.dbf") << "przerwane";
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    ASSERT_EQ(przed.size(), 4u);
+
+    ASSERT_TRUE(nalicz(3));
+    EXPECT_EQ(plikiTabel(dane() / "ST-03"), przed);
+    EXPECT_EQ(nazwy(dane() / "ST-03").size(), 4u);
+    EXPECT_FALSE(fs::exists(dane() / "ST-03.tmp"));
+    EXPECT_NE(plikiTabel(dane()), przed);
+}
+
+// A point of the month already there is what a run stopped half way left: the month is partly computed
+// and only the withdrawal to it may be used.
+TEST_F(Naliczanie, PunktMiesiacaZPrzerwanegoNaliczeniaOdrzucaMiesiac) {
+    srodek("ST/1");
+    ASSERT_TRUE(runtime::MakeDir(dane() / "ST-03"));
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    NaliczanieAmortyzacji naliczanie;
+    EXPECT_FALSE(naliczanie.WykonajAmortyzacje(3));
+    EXPECT_EQ(niepowodzenia(), std::vector<std::string>{"Amortyzacja miesiąca Marzec 2025 została już naliczona."});
+    EXPECT_EQ(plikiTabel(dane()), przed);
+}
+
+// A copy cut short (here by the file size limit) leaves no point and computes nothing.
+TEST_F(Naliczanie, KopiaNieudanaNieZostawiaPunktuINicNieLiczy) {
+    for (int i = 1; i <= 40; ++i) srodek("ST/" + std::to_string(i));
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    komunikaty.odpowiedz(true);
+    NaliczanieAmortyzacji naliczanie;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit maly{4096, limit.rlim_max};
+    auto poprzedni = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const bool wynik = naliczanie.WykonajAmortyzacje(3);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, poprzedni);
+
+    EXPECT_FALSE(wynik);
+    ASSERT_EQ(niepowodzenia().size(), 1u);
+    EXPECT_TRUE(
+        niepowodzenia()[0].starts_with("Nie można utworzyć punktu przywrócenia przed naliczeniem amortyzacji.\r"))
+        << niepowodzenia()[0];
+    EXPECT_NE(niepowodzenia()[0].find("SRODKI.dbf"), std::string::npos) << niepowodzenia()[0];
+    EXPECT_FALSE(fs::exists(dane() / "ST-03"));
+    EXPECT_FALSE(fs::exists(dane() / "ST-03.tmp"));
+    EXPECT_EQ(plikiTabel(dane()), przed);
+}
+
+struct Zestawienie {
+    const char* nazwa;
+    bool zarejestrowane;
+    bool tak;
+    std::vector<int> otwarte;
+};
+
+void PrintTo(const Zestawienie& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZestawienieMiesiaca : public Naliczanie, public ::testing::WithParamInterface<Zestawienie> {};
+
+// The statement is reached by its published name; without it the run ends there. The registry is put
+// back as it was: the statement itself may be linked into this program.
+TEST_P(ZestawienieMiesiaca, OtwieraneZRejestruNazwGdyJest) {
+    struct ZachowanyRejestr {
+        runtime::Rejestr kopia = runtime::rejestr();
+        ~ZachowanyRejestr() { runtime::rejestr() = kopia; }
+    } zachowany;
+    runtime::rejestr().wyrejestruj("PlanWydrukuAmortyzacji");
+    std::vector<int> otwarte;
+    if (GetParam().zarejestrowane)
+        runtime::rejestr().zarejestrujKlase(
+            "PlanWydrukuAmortyzacji", [](const runtime::Argumenty&) { return std::shared_ptr<runtime::Obiekt>(); },
+            {{"otworz", [&](const runtime::Argumenty& a) {
+                  otwarte.push_back(static_cast<int>(a.at(0).liczba()));
+                  return Value();
+              }}});
+    srodek("ST/1");
+    komunikaty.odpowiedz(true).odpowiedz(GetParam().tak);
+    NaliczanieAmortyzacji naliczanie;
+    EXPECT_TRUE(naliczanie.WykonajAmortyzacje(5));
+    EXPECT_EQ(otwarte, GetParam().otwarte);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie).back(),
+              "Naliczono amortyzację\r\n\r\nCzy chcesz teraz przejść do zestawienia amortyzacji?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Naliczanie, ZestawienieMiesiaca,
+                         ::testing::Values(Zestawienie{"OtwarteNaTak", true, true, {5}},
+                                           Zestawienie{"NieOtwarteNaNie", true, false, {}},
+                                           Zestawienie{"BezZestawieniaNicWiecej", false, true, {}}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The withdrawal to a restore point: the points offered, the tables brought back byte for byte, the
+// points removed, the refusals, and a damaged point refused before anything is deleted.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "core/FunkcjeAmortyzacji.h"
+#include "core/NaliczanieAmortyzacji.h"
+#include "core/WycofywanieAmortyzacji.h"
+#include "suite/runtime/Rejestr.h"
+#include "suite/trisko/Xdl.h"
+#include "tests/core/gui/OkresRejestru.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::Value;
+using testy::RodzajKomunikatu;
+
+const QString kTytul = "Wycofywanie amortyzacji";
+
+std::string opis(const char* miesiac) {
+    return std::string("Przed naliczeniem amortyzacji za ") + miesiac + " 2025 rok";
+}
+
+// A register of three assets, one of them deleted and one with a note in the memo file, computed month
+// by month from February; stan[m] holds the tables' files as they were before month m was computed.
+class Wycofywanie : public testy::OkresRejestru {
+protected:
+    void SetUp() override {
+        OkresRejestru::SetUp();
+        srodek("ST/1", {{"UWAGI", "Uwagi do środka"}});
+        usun("SRODKI", srodek("ST/2"));
+        srodek("ST/3", {{"MIES_NAMOR", "202504"}});
+        dokument("ST/1", "MT", dzien(10, 3), {{"WARTOSC", 1200.0}});
+        dokument("ST/3", "LT", dzien(20, 5));
+    }
+    void naliczDo(int nMiesiac) {
+        for (int m = 2; m <= nMiesiac; ++m) {
+            stan[m] = plikiTabel(dane());
+            komunikaty.odpowiedz(true).odpowiedz(false);
+            NaliczanieAmortyzacji naliczanie;
+            ASSERT_TRUE(naliczanie.WykonajAmortyzacje(m));
+        }
+        komunikaty.wyczysc();
+    }
+    std::vector<std::string> punkty() const {
+        std::vector<std::string> w;
+        for (const std::string& n : nazwy(dane()))
+            if (n.starts_with("ST-")) w.push_back(n);
+        return w;
+    }
+
+    std::map<int, testy::PlikiTabel> stan;
+};
+
+TEST_F(Wycofywanie, PunktyWKolejnosciMiesiecyAMarzecPrzywracaStanSprzedMarcaIUsuwaPozniejsze) {
+    naliczDo(5);
+    ASSERT_TRUE(trisko::RemoveDir(dane() / "ST-04"));
+    auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(pozycje(*dialog), (std::vector<std::string>{opis("Luty"), opis("Marzec"), opis("Maj")}));
+    EXPECT_EQ(lista(*dialog).currentIndex(), 2);
+
+    komunikaty.odpowiedz(true);
+    lista(*dialog).setCurrentIndex(1);
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(plikiTabel(dane()), stan[3]);
+    EXPECT_EQ(punkty(), std::vector<std::string>{"ST-02"});
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie),
+              std::vector<std::string>{"Stan środków trwałych będzie przywrócony wg. stanu: " + opis("Marzec") +
+                                       " \r\n\r\nZaksięgowane - a wycofane w tej opcji odpisy amortyzacyjne należy "
+                                       "usunąć w opcji: Dokumenty zaksięgowane.\r\n\r\nCzy wycofać amortyzację?"});
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Powiadomienie),
+              std::vector<std::string>{"Wycofano amortyzację do punktu: " + opis("Marzec")});
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 2);
+}
+
+TEST_F(Wycofywanie, JedynyPunktNieZostawiaPunktuAIndeksyIInnePlikiJakNalezy) {
+    naliczDo(2);
+    std::ofstream(dane() / "INNE.TXT") << "inne";
+    std::ofstream(dane() / "AMORTYZ.CDX") << "indeks";
+    WycofywanieAmortyzacji wycofywanie;
+    komunikaty.odpowiedz(true);
+    EXPECT_TRUE(wycofywanie.PrzywrocAmortyzacje(dane() / "ST-02", opis("Luty")));
+    EXPECT_EQ(plikiTabel(dane()), stan[2]);
+    EXPECT_TRUE(punkty().empty());
+    EXPECT_TRUE(fs::exists(dane() / "INNE.TXT"));
+    EXPECT_FALSE(fs::exists(dane() / "AMORTYZ.CDX"));
+    for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) {
+        trisko::OtworzZbior(tabela);
+        trisko::ZamknijZbior();
+    }
+}
+
+struct Okna {
+    const char* nazwa;
+    int okna;
+    std::optional<bool> odpowiedz;  // to "close them all?"
+    bool dialog;
+    int zamkniecia;
+};
+
+void PrintTo(const Okna& p, std::ostream* os) { *os << p.nazwa; }
+
+class OtwarteOkna : public Wycofywanie, public ::testing::WithParamInterface<Okna> {};
+
+TEST_P(OtwarteOkna, ZamykaNaTakIRezygnujeNaNie) {
+    naliczDo(2);
+    gokno.okna = GetParam().okna;
+    if (GetParam().odpowiedz) komunikaty.odpowiedz(*GetParam().odpowiedz);
+    trisko::OtworzZbior("SRODKI");
+    WycofywanieAmortyzacji wycofywanie;
+    const Value wynik = wycofywanie.init();
+    EXPECT_EQ(wynik, GetParam().dialog ? Value() : Value(false));
+    EXPECT_EQ(okno(kTytul) != nullptr, GetParam().dialog);
+    EXPECT_EQ(gokno.zamkniecia, GetParam().zamkniecia);
+    // Every table is closed once the windows are.
+    EXPECT_EQ(trisko::Used(), !GetParam().dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wycofywanie, OtwarteOkna,
+                         ::testing::Values(Okna{"BezOkien", 0, std::nullopt, true, 0},
+                                           Okna{"ZamkniecieNaTak", 2, true, true, 1},
+                                           Okna{"OdmowaNaNie", 2, false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(Wycofywanie, BezUprawnieniaIBezPunktuNieMaDialogu) {
+    runtime::pub().host.wersjaSieciowa = true;
+    runtime::pub().host.zabronioneOpcje = {"Otworzenie okna \"Wycofywanie amortyzacji\""};
+    WycofywanieAmortyzacji odmowa;
+    EXPECT_EQ(odmowa.init(), Value(false));
+    runtime::pub().host.zabronioneOpcje.clear();
+    WycofywanieAmortyzacji bezPunktu;
+    EXPECT_TRUE(bezPunktu.init().isNil());
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              (std::vector<std::string>{
+                  "Nie posiadasz wystarczających uprawnień aby skorzystać z opcji:\rWycofywanie amortyzacji",
+                  "Nie można wycofać żadnej amortyzacji."}));
+}
+
+TEST_F(Wycofywanie, PunktZniknalPrzedOkDialogZostaje) {
+    naliczDo(3);
+    auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(trisko::RemoveDir(dane() / "ST-03"));
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              std::vector<std::string>{"Nie odnaleziono pliku " + (dane() / "ST-03").string()});
+    EXPECT_EQ(okno(kTytul), dialog);
+}
+
+TEST_F(Wycofywanie, RezygnacjaIZajetaSekcjaNicNieZmieniaja) {
+    naliczDo(3);
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    WycofywanieAmortyzacji wycofywanie;
+    komunikaty.odpowiedz(false);
+    EXPECT_TRUE(wycofywanie.PrzywrocAmortyzacje(dane() / "ST-03", opis("Marzec")));
+
+    // Another process holds the section.
+    runtime::pub().host.wersjaSieciowa = true;
+    const int fd = ::open((runtime::pub().KatalogKorzenia / "sekcja-c59a726f646b692074727761c58265.lck").c_str(),
+                          O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    komunikaty.odpowiedz(true);
+    EXPECT_TRUE(wycofywanie.PrzywrocAmortyzacje(dane() / "ST-03", opis("Marzec")));
+    ::close(fd);
+    EXPECT_EQ(plikiTabel(dane()), przed);
+    EXPECT_EQ(punkty(), (std::vector<std::string>{"ST-02", "ST-03"}));
+}
+
+struct Uszkodzenie {
+    const char* nazwa;
+    std::function<void(const fs::path& punkt)> uszkodz;
+    const char* plik;  // named in the message
+};
+
+void PrintTo(const Uszkodzenie& p, std::ostream* os) { *os << p.nazwa; }
+
+class UszkodzonyPunkt : public Wycofywanie, public ::testing::WithParamInterface<Uszkodzenie> {};
+
+// A point cut short is refused before anything is deleted: the tables and every point stay, and the
+// dialog stays open for another choice.
+TEST_P(UszkodzonyPunkt, OdrzuconyZanimCokolwiekUsunieto) {
+    naliczDo(3);
+    GetParam().uszkodz(dane() / "ST-03");
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    const testy::PlikiTabel punkt = plikiTabel(dane() / "ST-03");
+    auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    komunikaty.odpowiedz(true);
+    nacisnij(*dialog, "OK");
+
+    const auto bledy = komunikaty.teksty(RodzajKomunikatu::Niepowodzenie);
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_TRUE(bledy[0].starts_with("Nie można wycofać amortyzacji do punktu: " + opis("Marzec") + "\r")) << bledy[0];
+    EXPECT_NE(bledy[0].find((dane() / "ST-03" / GetParam().plik).string()), std::string::npos) << bledy[0];
+    EXPECT_EQ(okno(kTytul), dialog);
+    EXPECT_EQ(plikiTabel(dane()), przed);
+    EXPECT_EQ(plikiTabel(dane() / "ST-03"), punkt);
+    EXPECT_EQ(punkty(), (std::vector<std::string>{"ST-02", "ST-03"}));
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Powiadomienie).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wycofywanie, UszkodzonyPunkt,
+    ::testing::Values(Uszkodzenie{"BrakPlikuMemo", [](const fs::path& p) { fs::remove(p / "SRODKI.dbt"); }, "SRODKI"},
+                      Uszkodzenie{"UcietyPlikDanych",
+                                  [](const fs::path& p) {
+                                      fs::resize_file(p / "DOKUMENT.dbf", fs::file_size(p / "DOKUMENT.dbf") - 10);
+                                  },
+                                  "DOKUMENT.dbf"},
+                      Uszkodzenie{"BrakTabeli", [](const fs::path& p) { fs::remove(p / "AMORTYZ.dbf"); }, "AMORTYZ"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
