@@ -127,7 +127,10 @@ void Przegladarka::Stan::ustawBiezacy(int r) {
     if (!widok) return;
     QTableView& t = widok->glowny();
     if (r < 0 || r >= liczbaWierszy()) return;
-    const QModelIndex i = model.index(r, 0);
+    // The current cell in a column the main view shows: in a frozen column the view would not move it.
+    int kolumna = 0;
+    while (kolumna + 1 < model.columnCount(QModelIndex()) && t.isColumnHidden(kolumna)) ++kolumna;
+    const QModelIndex i = model.index(r, kolumna);
     t.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     t.scrollTo(i);
 }

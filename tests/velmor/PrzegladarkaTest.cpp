@@ -143,3 +143,17 @@ TEST_F(ListaTablicy, EnterIPodwojneKlikniecieWybieraja) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first column is frozen: the arrow keys still move the current row, also after a click in it.
+TEST_F(ListaTablicy, StrzalkiPrzesuwajaWierszPrzyZamrozonejKolumnie) {
+    ASSERT_EQ(lista_->nPos(), 1);
+    QTest::keyClick(testy::fokus(*lista_), Qt::Key_Down);
+    EXPECT_EQ(lista_->nPos(), 2);
+    QTest::keyClick(testy::fokus(*lista_), Qt::Key_Down);
+    QTest::keyClick(testy::fokus(*lista_), Qt::Key_Up);
+    EXPECT_EQ(lista_->nPos(), 2);
+}
+
+}  // namespace

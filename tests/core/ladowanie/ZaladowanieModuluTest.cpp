@@ -12,9 +12,14 @@
 
 namespace {
 
-const char* const kNazwyRdzenia[] = {
-    "BILANSOTWARCIASRODKOWTRWALYCH",      "FunkcjeAmortyzacji", "KsiegowanieSrodkowTrwalych", "NaliczanieAmortyzacji",
-    "NumeracjaDokumentowSrodkowTrwalych", "SrodkiTrwale",       "WycofywanieAmortyzacji"};
+const char* const kNazwyRdzenia[] = {"BILANSOTWARCIASRODKOWTRWALYCH",
+                                     "FunkcjeAmortyzacji",
+                                     "KsiegowanieSrodkowTrwalych",
+                                     "Kst",
+                                     "NaliczanieAmortyzacji",
+                                     "NumeracjaDokumentowSrodkowTrwalych",
+                                     "SrodkiTrwale",
+                                     "WycofywanieAmortyzacji"};
 
 class Biblioteka {
 public:
