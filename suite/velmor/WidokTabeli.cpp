@@ -68,17 +68,21 @@ void WidokTabeli::ustawModel(QAbstractItemModel* model) {
     zamrozony_->setSelectionModel(glowny_->selectionModel());
     delete wlasny;
     // A click in a frozen column makes a cell current that the main view hides, and the main view's
-    // arrow keys would not move from it: the current cell goes to the row's first shown column.
+    // arrow keys would not move from it.
     QObject::connect(glowny_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                     [this, model](const QModelIndex& biezacy) {
-                         if (!biezacy.isValid() || !glowny_->isColumnHidden(biezacy.column())) return;
-                         for (int k = 0; k < model->columnCount(); ++k)
-                             if (!glowny_->isColumnHidden(k)) {
-                                 glowny_->selectionModel()->setCurrentIndex(model->index(biezacy.row(), k),
-                                                                            QItemSelectionModel::NoUpdate);
-                                 return;
-                             }
-                     });
+                     [this] { biezacyNaWidocznejKolumnie(); });
+}
+
+void WidokTabeli::biezacyNaWidocznejKolumnie() {
+    const QAbstractItemModel* model = glowny_->model();
+    if (!model || !glowny_->selectionModel()) return;
+    const QModelIndex biezacy = glowny_->selectionModel()->currentIndex();
+    if (!biezacy.isValid() || !glowny_->isColumnHidden(biezacy.column())) return;
+    for (int k = 0; k < model->columnCount(); ++k)
+        if (!glowny_->isColumnHidden(k)) {
+            glowny_->selectionModel()->setCurrentIndex(model->index(biezacy.row(), k), QItemSelectionModel::NoUpdate);
+            return;
+        }
 }
 
 void WidokTabeli::ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone) {
@@ -94,6 +98,7 @@ void WidokTabeli::ustawKolumny(const std::vector<int>& szerokosciZnakow, const s
         zamrozony_->setColumnHidden(k, !zamrozona);
     }
     dopasujZamrozone();
+    biezacyNaWidocznejKolumnie();
 }
 
 void WidokTabeli::rozciagnij(int kolumna) {

@@ -44,6 +44,8 @@ protected:
 private:
     int wysokoscNaglowka() const;
     void dopasujZamrozone();
+    // The current cell moved to its row's first column the main view shows.
+    void biezacyNaWidocznejKolumnie();
 
     QTableView* zamrozony_;
     QTableView* glowny_;
