@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "suite/orvik/EdycjaWpisu.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/PoleLiczby.h"
+#include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/PoleZaznaczenia.h"
+#include "suite/velmor/PoleZlotowki.h"
+#include "suite/velmor/PoleZwijane.h"
+#include "suite/velmor/PrzyciskRamki.h"
+#include "suite/velmor/RamkaPrzyciskow.h"
+#include "suite/velmor/uslugi/KontekstZbioru.h"
+#include "tests/statements/SrodowiskoZestawienia.h"
+#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Widzety.h"
+
+namespace {
+
+using orvik::EdycjaWpisu;
+using runtime::Tablica;
+using runtime::Value;
+using testy::RodzajKomunikatu;
+using Teksty = std::vector<std::string>;
+
+struct PrzypadekKup {
+    const char* nazwa;
+    testy::PolaRekordu srodek;
+    double odpis;
+    double kup;
+};
+
+void PrintTo(const PrzypadekKup& p, std::ostream* os) { *os << p.nazwa; }
+
+class Kup : public testy::SrodowiskoTabel, public ::testing::WithParamInterface<PrzypadekKup> {};
+
+TEST_P(Kup, CzescOdpisuZaliczanaDoKosztow) {
+    utworz("SRODKI");
+    dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"SAMOCHOD", true}, {"MIES_OAS", 1.0}});
+    testy::PolaRekordu pola = GetParam().srodek;
+    pola.emplace_back("NR_INWEN", "ST/100");
+    dopiszDo("SRODKI", pola);
+    // The caller's area, on a record of its own, stays current as it was.
+    const int obszar = trisko::OtworzZbior("SRODKI");
+    trisko::dbGoto(1);
+
+    EXPECT_DOUBLE_EQ(PlanWydrukuAmortyzacji::KUP(runtime::PadR("ST/100", 20), GetParam().odpis), GetParam().kup);
+
+    EXPECT_EQ(trisko::Select(), obszar);
+    EXPECT_EQ(trisko::RecNo(), 1);
+    EXPECT_EQ(velmor::KontekstZbioru::glebokosc(), 0);
+}
+
+const testy::PolaRekordu kSamochod500 = {{"SAMOCHOD", true}, {"MIES_OAS", 500.0}};
+const testy::PolaRekordu kSamochodSezonowy = {
+    {"SAMOCHOD", true}, {"MIES_OAS", 500.0}, {"SEZON_M", true}, {"SEZON", "TTTTTTNNNNNN"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, Kup,
+    ::testing::Values(
+        PrzypadekKup{"Zwykly", {}, 200, 200}, PrzypadekKup{"Polowa", {{"KUP", true}, {"KUP_PROC", 50.0}}, 200, 100},
+        PrzypadekKup{"SamochodPonadLimit", kSamochod500, 800, 500},
+        PrzypadekKup{"SamochodPonizejLimitu", kSamochod500, 300, 300},
+        PrzypadekKup{"SamochodIPolowa", {{"SAMOCHOD", true}, {"MIES_OAS", 500.0}, {"KUP", true}, {"KUP_PROC", 50.0}},
+                     800, 250},
+        PrzypadekKup{"SamochodSezonowy", kSamochodSezonowy, 1200, 1000},
+        PrzypadekKup{"SamochodSezonowyPonizejLimitu", kSamochodSezonowy, 800, 800},
+        // 333.33 x 12 / 7 = 571.4228...: the quotient is rounded.
+        PrzypadekKup{"IlorazZaokraglony",
+                     {{"SAMOCHOD", true}, {"MIES_OAS", 333.33}, {"SEZON_M", true}, {"SEZON", "TTTTTTTNNNNN"}}, 600,
+                     571.42},
+        PrzypadekKup{"UdzialZaokraglony", {{"KUP", true}, {"KUP_PROC", 33.3333}}, 100, 33.33},
+        PrzypadekKup{"OdpisUjemny", kSamochod500, -10, -10}),
+    [](const ::testing::TestParamInfo<PrzypadekKup>& i) { return std::string(i.param.nazwa); });
+
+TEST_F(Kup, SrodekSpozaKartotekiLiczySieCaly) {
+    utworz("SRODKI");
+    dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"KUP", true}, {"KUP_PROC", 10.0}});
+    EXPECT_DOUBLE_EQ(PlanWydrukuAmortyzacji::KUP(runtime::PadR("ST/999", 20), 700), 700);
+    EXPECT_DOUBLE_EQ(PlanWydrukuAmortyzacji::KUP(runtime::Space(20), 0), 0);
+}
+
+class Ksiegowanie : public testy::SrodowiskoZestawienia {
+protected:
+    static std::vector<EdycjaWpisu*> edytory() { return okna<EdycjaWpisu>(); }
+    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
+};
+
+struct Odmowa {
+    const char* nazwa;
+    bool ryczalt;
+    int miesiac;
+    const char* komunikat;
+};
+
+void PrintTo(const Odmowa& p, std::ostream* os) { *os << p.nazwa; }
+
+const char* const kRyczalt =
+    "Nie można zaksięgować miesięcznych odpisów amortyzacyjnych rozliczając się według ewidencji przychodów";
+const char* const kZero =
+    "Nie można zaksięgować miesięcznych odpisów amortyzacyjnych, gdyż ich suma w tym miesiącu jest równa zeru";
+
+class OdmowaKsiegowania : public Ksiegowanie, public ::testing::WithParamInterface<Odmowa> {};
+
+TEST_P(OdmowaKsiegowania, MowiDlaczegoINicNieOtwiera) {
+    // Month 8: parts that cancel out.
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/003"}, {"MSC_AMO", 8}, {"WARTOSC", 50.0}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/004"}, {"MSC_AMO", 8}, {"WARTOSC", -50.0}});
+    runtime::pub().Ryczalt = GetParam().ryczalt;
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    w.ustawMiesiac(GetParam().miesiac);
+    const int obszar = trisko::OtworzZbior("SRODKI");
+
+    EXPECT_EQ(&w.Ksieguj(2), &w);
+
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{GetParam().komunikat});
+    EXPECT_EQ(komunikaty.wszystkie().size(), 1u);
+    EXPECT_TRUE(edytory().empty());
+    EXPECT_EQ(trisko::Select(), obszar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Odmowy, OdmowaKsiegowania,
+    ::testing::Values(Odmowa{"Ryczalt", true, 3, kRyczalt}, Odmowa{"RyczaltPrzedZerem", true, 2, kRyczalt},
+                      Odmowa{"SamZnacznik", false, 2, kZero}, Odmowa{"BezWierszy", false, 11, kZero},
+                      Odmowa{"CzesciSieZnosza", false, 8, kZero}),
+    [](const ::testing::TestParamInfo<Odmowa>& i) { return std::string(i.param.nazwa); });
+
+// 1 without, 2 with the internal voucher.
+class WpisKsiegowy : public Ksiegowanie, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WpisKsiegowy, WypelniaEdytorSumaOdpisowKupMiesiaca) {
+    const bool dowod = GetParam() == 2;
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    const int obszar = trisko::OtworzZbior("SRODKI");
+
+    EXPECT_EQ(&w.Ksieguj(GetParam()), &w);
+
+    EXPECT_EQ(trisko::Select(), obszar);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    const auto e = edytory();
+    ASSERT_EQ(e.size(), 1u);
+    const EdycjaWpisu& ed = *e[0];
+    EXPECT_EQ(testy::widzet(ed)->windowTitle(), "Księgowanie miesięcznych odpisów amortyzacyjnych");
+    EXPECT_EQ(ed.oNiePodlegaRozliczeniu->PobierzDana(), Value(true));
+    EXPECT_EQ(runtime::RTrim(ed.oKontrahent->PobierzDana().tekst()), "FIRMA SP. J.");
+    EXPECT_EQ(runtime::RTrim(ed.oOpis->PobierzDana().tekst()), "Amortyzacja miesiąca marzec");
+    EXPECT_EQ(ed.oRejestr->PobierzDana(), Value(1));
+    EXPECT_FALSE(ed.oRejestr->isEnabled());
+    EXPECT_EQ(ed.oData->PobierzDana(), Value(runtime::Data::z(31, 3, RokBiezacy)));
+    EXPECT_EQ(ed.oMiesiac->PobierzDana(), Value(3));
+    EXPECT_FALSE(ed.oMiesiac->isEnabled());
+    EXPECT_EQ(ed.oDzien->PobierzDana(), Value(31));
+    EXPECT_EQ(runtime::RTrim(ed.oNumerDokumentu->PobierzDana().tekst()), "Zestawienie amortyzacji");
+    EXPECT_EQ(ed.oDowodWewnetrzny->PobierzDana(), Value(dowod));
+    EXPECT_TRUE(ed.oOpis->isEnabled());
+    for (const auto& wiersz : ed.aWierszeVat) EXPECT_EQ(wiersz.oNetto->PobierzDana(), Value(0));
+    // 1000.00 for the car, 100.00 of 200.00, 0, 50.00 and -10.00.
+    EXPECT_EQ(ed.oKwota->PobierzDana(), Value(1140.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(BezIZDowodem, WpisKsiegowy, ::testing::Values(1, 2));
+
+TEST_F(Ksiegowanie, FiltrUzytkownikaPomijaUkryteWiersze) {
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    w.AktualizujFiltr(Tablica{false, true, false}, Tablica{"", 1, false});
+    w.Ksieguj(1);
+    const auto e = edytory();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0]->oKwota->PobierzDana(), Value(1100.0));
+}
+
+TEST_F(Ksiegowanie, DwaKsiegowaniaTegoSamegoMiesiacaToDwaEdytoryZTaSamaKwota) {
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    w.Ksieguj(1);
+    w.Ksieguj(1);
+    const auto e = edytory();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_NE(e[0], e[1]);
+    for (const EdycjaWpisu* ed : e) EXPECT_EQ(ed->oKwota->PobierzDana(), Value(1140.0));
+}
+
+TEST_F(Ksiegowanie, PrzyciskKsiegujPokazujeMenuKtorePrzygotowujeWpis) {
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    const auto& przyciski = w.Ramka->przyciski();
+    ASSERT_EQ(przyciski.size(), 3u);
+    QStringList pozycje;
+    testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"), [&](QWidget& m) {
+        for (const QAction* a : m.actions()) pozycje << a->text();
+        QTest::keyClick(&m, Qt::Key_Z);
+    });
+    kliknij(*przyciski[0]);
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(wybierz.wykonane());
+    EXPECT_EQ(pozycje, (QStringList{"Księguj &bez DW", "Księguj &z DW"}));
+    const auto e = edytory();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0]->oDowodWewnetrzny->PobierzDana(), Value(true));
+}
+
+}  // namespace
