@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "suite/runtime/Publiczne.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/RdzenOkna.h"
 
 namespace {
 
@@ -47,12 +49,17 @@ OknoGlowne::OknoGlowne(std::vector<PunktWejscia> punkty) : punkty_(std::move(pun
     QMenu* menuProgramu = menuBar()->addMenu("&Program");
     QMenu* menuModulu = menuBar()->addMenu("Środki &trwałe");
 
+    // The entries in a column at the left, the views' area beside it.
     auto* srodek = new QWidget(this);
     auto* uklad = new QHBoxLayout(srodek);
+    auto* punktyWejscia = new QVBoxLayout;
     auto* widoki = new QGroupBox("Kartoteki i zestawienia", srodek);
     auto* operacje = new QGroupBox("Operacje okresowe", srodek);
     auto* ukladWidokow = new QVBoxLayout(widoki);
     auto* ukladOperacji = new QVBoxLayout(operacje);
+    obszar_ = new QMdiArea(srodek);
+    obszar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    obszar_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     bool pierwszaOperacja = true;
     for (const PunktWejscia& punkt : punkty_) {
@@ -78,19 +85,24 @@ OknoGlowne::OknoGlowne(std::vector<PunktWejscia> punkty) : punkty_(std::move(pun
     }
     ukladWidokow->addStretch();
     ukladOperacji->addStretch();
-    uklad->addWidget(widoki);
-    uklad->addWidget(operacje);
+    punktyWejscia->addWidget(widoki);
+    punktyWejscia->addWidget(operacje);
+    uklad->addLayout(punktyWejscia);
+    uklad->addWidget(obszar_, 1);
     setCentralWidget(srodek);
+    velmor::RdzenOkna::ustawOknoGlowne(obszar_);
 
     QAction* koniec = menuProgramu->addAction("&Zakończ");
     connect(koniec, &QAction::triggered, this, &QWidget::close);
 
     statusBar()->addWidget(new QLabel(stanPracy(), this));
-    resize(720, 420);
+    resize(1280, 760);
     odswiezDostepnosc();
 }
 
-OknoGlowne::~OknoGlowne() = default;
+OknoGlowne::~OknoGlowne() {
+    if (velmor::RdzenOkna::obszarOknaGlownego() == obszar_) velmor::RdzenOkna::ustawOknoGlowne(nullptr);
+}
 
 void OknoGlowne::odswiezDostepnosc() {
     for (size_t i = 0; i < punkty_.size(); ++i) akcje_[i]->setEnabled(runtime::rejestr().zarejestrowana(punkty_[i].nazwa));

@@ -1,8 +1,9 @@
 #pragma once
 // The host's main window: every entry point of the module, each enabled while its published name is
-// registered. An entry creates its class by name (a view without a parent window: the registry carries
-// values only), or calls its function by name. An object that is a window is kept until it is closed;
-// any other (a period operation, which owns its dialog) for the session.
+// registered, and the area that holds the views. An entry creates its class by name (a view without a
+// parent window, since the registry carries values only; it opens in this window's area, which Velmor
+// knows as the main window's), or calls its function by name. An object that is a window is kept until
+// it is closed; any other (a period operation, which owns its dialog) for the session.
 #include <QMainWindow>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "suite/runtime/Obiekt.h"
 
 class QAction;
+class QMdiArea;
 
 class OknoGlowne : public QMainWindow {
 public:
@@ -22,6 +24,8 @@ public:
     void odswiezDostepnosc();
     // The entry's action (menu item and button), or null.
     QAction* akcja(std::string_view nazwa) const;
+    // Where the views open.
+    QMdiArea* obszarWidokow() const { return obszar_; }
     // What the entry does when it is chosen; an error is reported, nothing escapes.
     void otworz(const PunktWejscia& punkt);
     // The objects the entries made that are still kept.
@@ -38,5 +42,6 @@ private:
 
     std::vector<PunktWejscia> punkty_;
     std::vector<QAction*> akcje_;
+    QMdiArea* obszar_;
     std::vector<std::shared_ptr<runtime::Obiekt>> obiekty_;
 };

@@ -8,7 +8,7 @@
 
 struct PunktWejscia {
     enum class Rodzaj {
-        Widok,    // a list view, a window of its own
+        Widok,    // a list view, a window inside the main window
         Dialog,   // an operation that opens its dialog when it is created
         Funkcja,  // a function called with `argumenty`
     };

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStringList>
+#include <QTimer>
 #include <cmath>
 #include <unordered_map>
 
@@ -21,13 +24,51 @@ std::unordered_map<const QWidget*, Okno*>& oknaWidzetow() {
     return mapa;
 }
 
-// The top-level widget: the close box goes through the window's destroy, the drawing area fills it.
+// The host's main window as it installed it.
+struct OknoGlowneHosta {
+    QPointer<QMdiArea> obszar;
+    QMetaObject::Connection aktywacja;
+};
+
+OknoGlowneHosta& oknoGlowneHosta() {
+    static OknoGlowneHosta o;
+    return o;
+}
+
+// A window inside the main window is activated when its frame becomes the area's active one, or when
+// the main window becomes active with that frame the active one. It hears of it once the event loop is
+// back, as a window of its own hears of it from the window system: once for both, and only if it is
+// still the active one then.
+void aktywowanaRamka(QMdiSubWindow* ramka) {
+    Okno* okno = RdzenOkna::oknoWidzetu(ramka->widget());
+    if (!okno || RdzenOkna::z(*okno).aktywacjaCzeka) return;
+    RdzenOkna::z(*okno).aktywacjaCzeka = true;
+    QTimer::singleShot(0, ramka, [ramka] {
+        Okno* o = RdzenOkna::oknoWidzetu(ramka->widget());
+        if (!o) return;
+        RdzenOkna::z(*o).aktywacjaCzeka = false;
+        const QMdiArea* obszar = ramka->mdiArea();
+        if (obszar && obszar->activeSubWindow() == ramka && o->otwarte()) GranicaWywolan::wywolaj([o] { o->setInputFocus(); });
+    });
+}
+
+// The window's widget: the close box (its own or its frame's) goes through the window's destroy, the
+// drawing area fills it.
 class WidzetOkna : public QWidget {
 public:
     explicit WidzetOkna(Okno& okno) : okno_(okno) {}
     void odlacz() { odlaczone_ = true; }
+    // The size given: a frame in the main window takes it.
+    QSize sizeHint() const override { return size(); }
 
 protected:
+    bool event(QEvent* e) override {
+        // Inside the main window no activation change comes: the main window's activation does.
+        if (e->type() == QEvent::WindowActivate && !odlaczone_) {
+            if (QMdiSubWindow* ramka = RdzenOkna::z(okno_).ramka) aktywowanaRamka(ramka);
+        }
+        return QWidget::event(e);
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (!odlaczone_) GranicaWywolan::wywolaj([this] { okno_.destroy(); });
@@ -61,7 +102,28 @@ Okno* RdzenOkna::oknoWidzetu(const QWidget* w) {
     return it == oknaWidzetow().end() ? nullptr : it->second;
 }
 
+Okno* RdzenOkna::oknoZawierajace(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (Okno* okno = oknoWidzetu(w)) return okno;
+    }
+    return nullptr;
+}
+
+void RdzenOkna::ustawOknoGlowne(QMdiArea* obszar) {
+    OknoGlowneHosta& o = oknoGlowneHosta();
+    QObject::disconnect(o.aktywacja);
+    o.obszar = obszar;
+    if (obszar) {
+        o.aktywacja = QObject::connect(obszar, &QMdiArea::subWindowActivated, obszar, [](QMdiSubWindow* ramka) {
+            if (ramka) aktywowanaRamka(ramka);
+        });
+    }
+}
+
+QMdiArea* RdzenOkna::obszarOknaGlownego() { return oknoGlowneHosta().obszar; }
+
 QWidget* RdzenOkna::oknoGlowne() {
+    if (const QMdiArea* obszar = obszarOknaGlownego()) return obszar->window()->isVisible() ? obszar->window() : nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     }
@@ -90,19 +152,28 @@ void RdzenOkna::pokazTeraz() {
     if (widzet) widzet->repaint();
 }
 
+void RdzenOkna::wOknieGlownym() {
+    // The frame takes the widget's size.
+    if (QMdiArea* glowny = obszarOknaGlownego()) ramka = glowny->addSubWindow(widzet);
+}
+
+void RdzenOkna::zdejmij() {
+    if (!widzet) return;
+    oknaWidzetow().erase(widzet);
+    static_cast<WidzetOkna*>(widzet.data())->odlacz();
+    // The frame takes the widget with it.
+    QWidget* naEkranie = ramka ? static_cast<QWidget*>(ramka.data()) : widzet.data();
+    naEkranie->hide();
+    naEkranie->deleteLater();
+}
+
 Okno::Okno(Rozmiar rozmiar, std::string tytul) : title(std::move(tytul)), rdzen_(std::make_unique<RdzenOkna>(*this, rozmiar)) {
     rdzen_->obszar = std::make_unique<ObszarRysowania>(*this, rozmiar);
 }
 
 Okno::~Okno() {
-    RdzenOkna& r = *rdzen_;
-    if (r.widzet) {
-        oknaWidzetow().erase(r.widzet);
-        static_cast<WidzetOkna*>(r.widzet.data())->odlacz();
-        r.widzet->hide();
-    }
-    r.obszar.reset();
-    if (r.widzet) r.widzet->deleteLater();
+    rdzen_->zdejmij();
+    rdzen_->obszar.reset();
 }
 
 Okno& Okno::create() {
@@ -120,6 +191,7 @@ Okno& Okno::show() {
     if (r.zniszczone) return *this;
     r.widzet->setWindowTitle(RdzenOkna::tytulNaEkranie(title));
     r.widzet->show();
+    if (r.ramka) r.ramka->show();
     return *this;
 }
 
@@ -129,12 +201,7 @@ void Okno::destroy() {
     r.zniszczone = true;
     if (destroyBlok) GranicaWywolan::wywolaj(destroyBlok);
     r.obszar->destroy();
-    if (r.widzet) {
-        oknaWidzetow().erase(r.widzet);
-        static_cast<WidzetOkna*>(r.widzet.data())->odlacz();
-        r.widzet->hide();
-        r.widzet->deleteLater();
-    }
+    r.zdejmij();
     zastosujOdlozonyFokus();
 }
 

@@ -9,15 +9,15 @@
 #include "suite/velmor/Napis.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZwijane.h"
+#include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "suite/velmor/TekstWartosci.h"
 
 namespace velmor {
 
 OknoSzukania::OknoSzukania(std::vector<std::string> pola, std::vector<std::string> tytuly, int obszar,
-                           std::function<void()> poZnalezieniu)
-    : OknoModalne(Rozmiar(380, 110), "Wyszukaj"), pola_(std::move(pola)), obszar_(obszar),
-      poZnalezieniu_(std::move(poZnalezieniu)) {
+                           ProstaPrzegladarka& oPrzegladarka)
+    : OknoModalne(Rozmiar(380, 110), "Wyszukaj"), pola_(std::move(pola)), obszar_(obszar), przegladarka_(&oPrzegladarka) {
     if (tytuly.size() != pola_.size()) throw std::invalid_argument("OknoSzukania: tyle tytułów, ile pól");
     create();
     Kontrolka* o = &drawingArea();
@@ -41,17 +41,24 @@ bool OknoSzukania::szukaj() {
     const std::string szukany = runtime::Upper(runtime::AllTrim(oTekst_->editBuffer()));
     if (wybrane < 1 || szukany.empty()) return false;
     const std::string& pole = pola_[static_cast<size_t>(wybrane - 1)];
-    trisko::ZachowajObszar biezacy;
-    trisko::Select(obszar_);
-    const int przed = trisko::RecNo();
-    const bool znaleziony = trisko::dbLocate(
-        [&] { return runtime::At(szukany, runtime::Upper(TekstWartosci(trisko::FieldGet(pole)))) > 0; });
+    bool znaleziony = false;
+    {
+        trisko::ZachowajObszar biezacy;
+        trisko::Select(obszar_);
+        const trisko::PolozenieObszaru przed = trisko::ZapamietajPolozenie();
+        znaleziony = trisko::dbLocate(
+            [&] { return runtime::At(szukany, runtime::Upper(TekstWartosci(trisko::FieldGet(pole)))) > 0; });
+        if (!znaleziony) trisko::PrzywrocPolozenie(przed);
+    }
     if (!znaleziony) {
-        trisko::dbGoto(przed);
         trisko::Niepowodzenie("Nie znaleziono „" + runtime::AllTrim(oTekst_->editBuffer()) + "”.");
         return false;
     }
-    if (poZnalezieniu_) poZnalezieniu_();
+    // The list reads its rows from the new record; it takes the focus once this window has closed.
+    if (przegladarka_->status() == 1) {
+        przegladarka_->refreshAll();
+        SetAppFocus(*przegladarka_);
+    }
     return true;
 }
 

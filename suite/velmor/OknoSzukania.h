@@ -1,10 +1,10 @@
 #pragma once
-// A search window over named fields of a work area: the user picks a field by its caption and types a
-// text; the first record from the top (in the area's order and filter) whose field holds the text,
-// without regard to case, becomes the area's record, poZnalezieniu runs (the browse shows the record)
-// and the window closes. When none holds it the user is told and the record stays as it was. The
-// area that was current stays current.
-#include <functional>
+// A search window over named fields of a list's work area: the user picks a field by its caption and
+// types a text; the first record from the top (in the area's order and filter) whose field holds the
+// text, without regard to case, becomes the area's record, the list shows it and takes the focus, and
+// the window closes. The text is matched here, never turned into a filter. When no record holds it the
+// user is told and the area stays as it was. Nothing else changes: the order, the filter and the area
+// that was current stay.
 #include <string>
 #include <vector>
 
@@ -14,12 +14,13 @@ namespace velmor {
 
 class PoleTekstowe;
 class PoleZwijane;
+class ProstaPrzegladarka;
 
 class OknoSzukania : public OknoModalne {
 public:
-    // One caption per field name.
+    // One caption per field name; the area is the list's, and the list outlives the window.
     OknoSzukania(std::vector<std::string> pola, std::vector<std::string> tytuly, int obszar,
-                 std::function<void()> poZnalezieniu);
+                 ProstaPrzegladarka& oPrzegladarka);
 
     // Searches the chosen field for the text; true when a record was found.
     bool szukaj();
@@ -30,7 +31,7 @@ public:
 private:
     std::vector<std::string> pola_;
     int obszar_;
-    std::function<void()> poZnalezieniu_;
+    ProstaPrzegladarka* przegladarka_;
     PoleZwijane* oPole_;
     PoleTekstowe* oTekst_;
 };

@@ -86,9 +86,12 @@ bool Plan::Init(Okno* oRodzic, Rozmiar aRozmiar, const std::string& cTytul, std:
     s.miejsce = nMiejsce.value_or(MiejsceDomyslne);
     s.numer = nNumer;
     title = cTytul;
-    QWidget* okno = RdzenOkna::z(*this).widzet;
+    RdzenOkna& r = RdzenOkna::z(*this);
+    QWidget* okno = r.widzet;
     if (rodzic) okno->setParent(rodzic, Qt::Window);
     okno->resize(static_cast<int>(std::lround(aRozmiar.szerokosc)), static_cast<int>(std::lround(aRozmiar.wysokosc)));
+    // Without a parent window the view is one of the host's main window's windows, when it has one.
+    if (!rodzic) r.wOknieGlownym();
     // A window deleted together with its parent is closed as the view, so its section and table go too;
     // once the deletion is over.
     QObject::connect(

@@ -1,6 +1,8 @@
 #pragma once
 // The base of the list views: a modeless window whose drawing area holds the view's list (WorkSpace,
-// Przegladarka) below a room kept free at the top, and its button bar (Ramka) at the bottom.
+// Przegladarka) below a room kept free at the top, and its button bar (Ramka) at the bottom. A view
+// without a parent window opens inside the host's main window (several at once), or is a window of its
+// own where the host installed none.
 //
 // Init makes the window; show puts it on the screen. drawingAreaResize comes once the event loop is back
 // after the first show (so after the view's init has returned) and then on every change of the drawing
@@ -36,7 +38,7 @@ public:
     // Tests: while true, Init makes no window and answers false.
     static void odmawiajOkien(bool l);
 
-    // The window: the parent window (none: a window of its own), the drawing area's size, the title, the
+    // The window: the parent window (none: inside the main window), the drawing area's size, the title, the
     // room kept above the list and the view's number. False when no window could be made (the parent is
     // closed, the view was closed or made already); the view then gives up.
     bool Init(Okno* oRodzic, Rozmiar aRozmiar, const std::string& cTytul, std::optional<double> nMiejsce, int nNumer);

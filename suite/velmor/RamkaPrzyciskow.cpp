@@ -46,8 +46,7 @@ RamkaPrzyciskow& RamkaPrzyciskow::rozmiesc(std::optional<int> nWRzedzie) {
 }
 
 Plan* RamkaPrzyciskow::widok() const {
-    const QWidget* w = rdzen().widzet;
-    return w ? dynamic_cast<Plan*>(RdzenOkna::oknoWidzetu(w->window())) : nullptr;
+    return dynamic_cast<Plan*>(RdzenOkna::oknoZawierajace(rdzen().widzet));
 }
 
 }  // namespace velmor

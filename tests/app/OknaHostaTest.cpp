@@ -3,20 +3,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MenedzerOkien.h"
 #include "app/OknoGlowne.h"
+#include "suite/dbf/Tabela.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/GOkno.h"
 #include "suite/runtime/Rejestr.h"
+#include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Komunikaty.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
 #include "suite/velmor/OknoModalne.h"
 #include "suite/velmor/OknoZalezne.h"
+#include "suite/velmor/Plan.h"
+#include "suite/velmor/ProstaPrzegladarka.h"
+#include "suite/velmor/RamkaPrzyciskow.h"
+#include "tests/support/TymczasowyKatalog.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/support/velmor/Widzety.h"
+#include "tests/support/velmor/ZrzutEkranu.h"
 
 namespace {
 
@@ -202,6 +215,109 @@ TEST_F(OknoGlowneHosta, ZamkniecieBezOkienNiePyta) {
     okno.show();
     EXPECT_TRUE(okno.close());
     EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+// A list view as the module's are: opened without a parent window, a list over a table, a bar of buttons.
+class PlanTestowy : public velmor::Plan {
+public:
+    void init(const std::filesystem::path& tabela, const std::string& tytul) {
+        if (!Init(nullptr, Rozmiar(520, 300), tytul, std::nullopt, 900)) return;
+        Przegladarka = new velmor::ProstaPrzegladarka(&drawingArea(), this, velmor::Punkt(10, 57), std::nullopt, tabela);
+        Przegladarka->Wiersze = 2;
+        Przegladarka->create();
+        WorkSpace = trisko::Select();
+        Przegladarka->addColumn(trisko::BlokPola("NR_INWEN", "C"), 12, "Numer\rinwentarzowy", "C");
+        Przegladarka->addColumn(trisko::BlokPola("NAZWA", "C"), 40, "Nazwa środka\rtrwałego", "C");
+        Ramka = new velmor::RamkaPrzyciskow(&drawingArea());
+        Ramka->dodaj("Zamknij", 24, std::nullopt, [this](const runtime::Value&, const runtime::Value&, velmor::Przycisk&) {
+            destroy();
+        });
+        Ramka->rozmiesc();
+        show();
+    }
+};
+
+class WidokiHosta : public testy::TestGui {
+protected:
+    void SetUp() override {
+        testy::TestGui::SetUp();
+        ASSERT_TRUE(dbf::Tabela::utworz(katalog / "ZBIOR.dbf", {{"NR_INWEN", 'C', 20}, {"NAZWA", 'C', 50}}));
+        trisko::OtworzZbior(katalog / "ZBIOR", 0);
+        for (const auto& [numer, nazwa] : std::vector<std::pair<const char*, const char*>>{
+                 {"ST/1", "Budynek biurowy"}, {"ST/2", "Samochód osobowy"}, {"ST/3", "Koparka gąsienicowa"},
+                 {"ST/4", "Komputer przenośny"}}) {
+            trisko::RecAppend();
+            trisko::FieldPut("NR_INWEN", numer);
+            trisko::FieldPut("NAZWA", nazwa);
+            trisko::RecUnlock();
+        }
+        trisko::ZamknijZbior();
+        runtime::rejestr().zarejestrujKlase("TestowyPlanHosta", [this](const runtime::Argumenty&) {
+            auto w = std::make_shared<PlanTestowy>();
+            w->init(katalog / "ZBIOR", "Kartoteka testowa " + std::to_string(widoki.size() + 1));
+            widoki.push_back(w);
+            return w;
+        });
+    }
+    void TearDown() override {
+        menedzer.ZamknijOkna();
+        runtime::rejestr().wyrejestruj("TestowyPlanHosta");
+        testy::przetworzZdarzenia();
+        trisko::ZamknijWszystkieObszary();
+        testy::TestGui::TearDown();
+    }
+    // The main window with two views opened from it.
+    void otworzDwa(OknoGlowne& okno) {
+        okno.show();
+        okno.akcja("TestowyPlanHosta")->trigger();
+        okno.akcja("TestowyPlanHosta")->trigger();
+        testy::przetworzZdarzenia();
+    }
+    static QMdiSubWindow* ramka(const velmor::Okno& w) {
+        return qobject_cast<QMdiSubWindow*>(testy::widzet(w)->parentWidget());
+    }
+
+    testy::TymczasowyKatalog katalog;
+    testy::SkryptowaneKomunikatyGui komunikaty;
+    MenedzerOkien menedzer;
+    const std::vector<PunktWejscia> punkty = {{"TestowyPlanHosta", "Kartoteka testowa", PunktWejscia::Rodzaj::Widok, {}}};
+    std::vector<std::weak_ptr<PlanTestowy>> widoki;
+};
+
+TEST_F(WidokiHosta, WidokiOtwarteZOknaGlownegoSaOknamiJegoObszaru) {
+    OknoGlowne okno(punkty);
+    otworzDwa(okno);
+    ASSERT_EQ(widoki.size(), 2u);
+    for (const auto& slaby : widoki) {
+        auto w = slaby.lock();
+        ASSERT_TRUE(w && w->otwarte());
+        ASSERT_NE(ramka(*w), nullptr);
+        EXPECT_TRUE(okno.obszarWidokow()->subWindowList().contains(ramka(*w)));
+        EXPECT_EQ(testy::widzet(*w)->window(), &okno);
+    }
+    EXPECT_EQ(menedzer.IloscOkien(), 2);
+    EXPECT_EQ(velmor::OknoBazowe::znajdz<PlanTestowy>(), widoki[0].lock().get());
+    // A dialog opens over the main window, not inside it.
+    velmor::OknoModalne dialog(Rozmiar(300, 120), "Filtry");
+    dialog.create();
+    EXPECT_EQ(testy::widzet(dialog)->parentWidget(), &okno);
+    dialog.destroy();
+
+    komunikaty.odpowiedz(true);
+    EXPECT_TRUE(okno.close());
+    EXPECT_EQ(menedzer.IloscOkien(), 0);
+    EXPECT_FALSE(widoki[0].lock()->otwarte());
+    EXPECT_FALSE(widoki[1].lock()->otwarte());
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(okno.obszarWidokow()->subWindowList().isEmpty());
+}
+
+TEST_F(WidokiHosta, ZrzutOknaGlownegoZDwomaWidokami) {
+    OknoGlowne okno(punkty);
+    otworzDwa(okno);
+    const std::filesystem::path plik = testy::zapiszZrzut(okno, "okno_glowne_z_dwoma_widokami");
+    ASSERT_FALSE(plik.empty());
+    EXPECT_GT(std::filesystem::file_size(plik), 1000u);
 }
 
 }  // namespace

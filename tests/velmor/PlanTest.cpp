@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
+#include "suite/velmor/RdzenOkna.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/CzekajGui.h"
@@ -286,6 +290,112 @@ TEST_F(Widoki, RamkaRozmieszczaPrzyciskiWRzedach) {
     testy::widzet(w)->resize(900, 500);
     testy::przetworzZdarzenia();
     EXPECT_EQ(w.Ramka->przyciski()[6]->currentPos(), Punkt(150, 5));
+}
+
+// The host's main window installed: the views without a parent window open inside it.
+class WidokiWOknieGlownym : public Widoki {
+protected:
+    void SetUp() override {
+        Widoki::SetUp();
+        glowne = std::make_unique<QMainWindow>();
+        obszar = new QMdiArea(glowne.get());
+        glowne->setCentralWidget(obszar);
+        glowne->resize(1400, 900);
+        glowne->show();
+        velmor::RdzenOkna::ustawOknoGlowne(obszar);
+    }
+    void TearDown() override {
+        Widoki::TearDown();
+        velmor::RdzenOkna::ustawOknoGlowne(nullptr);
+        glowne.reset();
+    }
+    static QMdiSubWindow* ramka(const velmor::Okno& w) {
+        return qobject_cast<QMdiSubWindow*>(testy::widzet(w)->parentWidget());
+    }
+    void aktywuj(const velmor::Okno& w) {
+        obszar->setActiveSubWindow(ramka(w));
+        testy::przetworzZdarzenia();
+    }
+
+    std::unique_ptr<QMainWindow> glowne;
+    QMdiArea* obszar = nullptr;
+};
+
+TEST_F(WidokiWOknieGlownym, WidokBezRodzicaJestOknemWObszarzeOknaGlownego) {
+    Widok& pierwszy = *otworz().lock();
+    Widok& drugi = *otworz<InnyWidok>().lock();
+    testy::przetworzZdarzenia();
+    for (Widok* w : {&pierwszy, &drugi}) {
+        ASSERT_NE(ramka(*w), nullptr);
+        EXPECT_TRUE(obszar->subWindowList().contains(ramka(*w)));
+        EXPECT_EQ(testy::widzet(*w)->window(), glowne.get());
+        EXPECT_TRUE(ramka(*w)->isVisible());
+        EXPECT_EQ(ramka(*w)->windowTitle(), "Zestawienie amortyzacji miesięcznej");
+        EXPECT_EQ(w->drawingAreaCurrentSize(), Rozmiar(795, 500));
+        EXPECT_EQ(w->zmiany, (std::vector<Zmiana>{{Rozmiar(), Rozmiar(795, 500), true}}));
+    }
+    EXPECT_EQ(velmor::OknoBazowe::znajdz<InnyWidok>(), &drugi);
+    drugi.SetTitle("Zestawienie amortyzacji na\rstyczeń");
+    EXPECT_EQ(ramka(drugi)->windowTitle(), "Zestawienie amortyzacji na styczeń");
+    // A dialog stays a window over the main window.
+    velmor::OknoModalne dialog(Rozmiar(300, 200), "Filtry");
+    dialog.create();
+    EXPECT_EQ(testy::widzet(dialog)->parentWidget(), glowne.get());
+    EXPECT_TRUE(testy::widzet(dialog)->isWindow());
+}
+
+TEST_F(WidokiWOknieGlownym, AktywowanyWidokDostajeFokusISwojeSkroty) {
+    Widok& pierwszy = *otworz().lock();
+    Widok& drugi = *otworz<InnyWidok>().lock();
+    QApplication::setActiveWindow(glowne.get());
+    testy::przetworzZdarzenia();
+    for (Widok* w : {&pierwszy, &drugi}) {
+        Widok* inny = w == &pierwszy ? &drugi : &pierwszy;
+        const int fokusy = w->fokusy;
+        const int fokusyInnego = inny->fokusy;
+        trisko::Select(0);
+        aktywuj(*w);
+        EXPECT_EQ(w->fokusy, fokusy + 1);
+        EXPECT_EQ(inny->fokusy, fokusyInnego);
+        EXPECT_EQ(trisko::Select(), w->WorkSpace);
+        EXPECT_TRUE(testy::fokus(*w->Przegladarka)->hasFocus());
+        trisko::Select(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    }
+    EXPECT_EQ(pierwszy.akcje, (std::vector<std::pair<int, int>>{{pierwszy.WorkSpace, pierwszy.WorkSpace}}));
+    EXPECT_EQ(drugi.akcje, (std::vector<std::pair<int, int>>{{drugi.WorkSpace, drugi.WorkSpace}}));
+
+    // Back from another window, only the active view hears of it.
+    QApplication::setActiveWindow(nullptr);
+    const int fokusyPierwszego = pierwszy.fokusy;
+    const int fokusyDrugiego = drugi.fokusy;
+    QApplication::setActiveWindow(glowne.get());
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(drugi.fokusy, fokusyDrugiego + 1);
+    EXPECT_EQ(pierwszy.fokusy, fokusyPierwszego);
+
+    // The focus given to a view's list, as a view reused from another entry gives it, brings the view up.
+    velmor::SetAppFocus(*pierwszy.Przegladarka);
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(obszar->activeSubWindow(), ramka(pierwszy));
+    EXPECT_EQ(trisko::Select(), pierwszy.WorkSpace);
+}
+
+TEST_F(WidokiWOknieGlownym, KrzyzykRamkiZamykaWidokIZdejmujeRamke) {
+    std::weak_ptr<Widok> slaby = otworz();
+    Widok& w = *slaby.lock();
+    Widok& zostaje = *otworz<InnyWidok>().lock();
+    const int obszarWidoku = w.WorkSpace;
+    testy::przetworzZdarzenia();
+    ramka(w)->close();
+    EXPECT_EQ(w.zamkniecia, 1);
+    EXPECT_FALSE(w.otwarte());
+    trisko::Select(obszarWidoku);
+    EXPECT_FALSE(trisko::Used());
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(slaby.expired());
+    EXPECT_EQ(obszar->subWindowList(), (QList<QMdiSubWindow*>{ramka(zostaje)}));
+    EXPECT_EQ(velmor::OknoBazowe::znajdz<Widok>(), &zostaje);
 }
 
 }  // namespace
