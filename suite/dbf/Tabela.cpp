@@ -174,7 +174,13 @@ Tabela::Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::s
     }
 }
 
-Tabela::~Tabela() = default;
+Tabela::~Tabela() { zapiszNaglowekZalegly(); }
+
+Status Tabela::zapiszNaglowekZalegly() {
+    if (!zalegly_) return runtime::Sukces();
+    zalegly_ = false;
+    return wSekcji([&] { return zapiszNaglowek(false); });
+}
 
 Blad Tabela::blad(const std::string& co) const { return Blad{"Plik " + nazwa_ + " jest uszkodzony: " + co}; }
 
@@ -421,6 +427,10 @@ Status Tabela::czytaj(uint32_t numer, Rekord& rekord) const {
 Status Tabela::zapisz(const Rekord& rekord) {
     if (auto s = sprawdzNumer(rekord); !s) return s;
     if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) return s;
+    if (odroczony_) {
+        zalegly_ = true;
+        return runtime::Sukces();
+    }
     return wSekcji([&] { return zapiszNaglowek(false); });
 }
 
@@ -442,6 +452,7 @@ Status Tabela::dopisz(Rekord& rekord) {
             return s;
         }
         rekord.numer_ = numer;
+        zalegly_ = false;
         return runtime::Sukces();
     });
 }

@@ -65,6 +65,11 @@ public:
     runtime::Wynik<bool> zmienionaPrzezInnych();
     // Reads the record count and the counter again (after another process changed the table).
     runtime::Status odswiez();
+    // With no other process on the file, a rewrite of a record leaves the header's change counter and
+    // date for later: zapiszNaglowekZalegly writes them (the work-area layer does when a record lock is
+    // released), as does the next append and the end. Appends always write the count at once.
+    void odroczNaglowek(bool odroczony) { odroczony_ = odroczony; }
+    runtime::Status zapiszNaglowekZalegly();
     // Several processes: every header change then runs inside this section, reading the header afresh.
     void ustawBlokadeNaglowka(std::unique_ptr<BlokadaNaglowka> blokada) { blokada_ = std::move(blokada); }
 
@@ -124,6 +129,8 @@ private:
     uint16_t dlugoscRekordu_ = 0;
     uint32_t licznik_ = 0;
     bool obcaZmiana_ = false;
+    bool odroczony_ = false;
+    bool zalegly_ = false;
     std::unique_ptr<BlokadaNaglowka> blokada_;
 };
 

@@ -49,10 +49,17 @@ int liczba(std::string_view t) {
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
 
 Data zZegaraSystemu() {
+    // Asked on every write of a table's header: the local calendar is worked out once a second.
+    thread_local std::time_t ostatni = -1;
+    thread_local Data dzien;
     std::time_t teraz = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm t{};
-    localtime_r(&teraz, &t);
-    return Data::z(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+    if (teraz != ostatni) {
+        std::tm t{};
+        localtime_r(&teraz, &t);
+        dzien = Data::z(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+        ostatni = teraz;
+    }
+    return dzien;
 }
 
 std::function<Data()>& zegar() {

@@ -10,6 +10,7 @@
 #include "suite/dbf/Tabela.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/Kolacja.h"
+#include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/runtime/expr/Wyrazenie.h"
 #include "suite/runtime/expr/ZrodloRekordu.h"
@@ -314,14 +315,19 @@ void FieldPut(std::string_view nazwa, const Value& wartosc) {
     Obszar& o = biezacy();
     size_t i = indeksPola(o, nazwa);
     if (o.fantom()) throw BladWykonania("Zapis pola " + std::string(nazwa) + " poza ostatnim rekordem.");
+    // The record as the file holds it: the area's own buffer while nothing changed the table since it
+    // was read (another process may have, in a multi-user installation).
     dbf::Rekord przed(o.t->tabela());
-    if (auto s = o.t->tabela().czytaj(o.rek.numer(), przed); !s) throw BladWykonania(s.blad().komunikat);
+    if (!runtime::pub().host.wersjaSieciowa && o.wersja == o.t->wersja())
+        przed = o.rek;
+    else if (auto s = o.t->tabela().czytaj(o.rek.numer(), przed); !s)
+        throw BladWykonania(s.blad().komunikat);
     dbf::Rekord po = przed;
     if (auto s = po.ustaw(i, wartosc); !s) throw BladWykonania(s.blad().komunikat);
-    o.t->zapisz(przed, po);
-    o.rek = po;
+    o.t->zapisz(przed, po, i);
+    o.rek = std::move(po);
+    // The place in the index stays valid unless the index changed, which its version tells.
     o.wersja = o.t->wersja();
-    o.pozWazna = false;
 }
 
 int FieldPos(std::string_view nazwa) {

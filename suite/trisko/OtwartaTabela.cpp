@@ -66,6 +66,7 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> OtwartaTabela::otworz(const std::
     if (runtime::pub().host.wersjaSieciowa && o->tabela_->deskryptor() >= 0)
         o->tabela_->ustawBlokadeNaglowka(std::make_unique<dbf::BlokadaNaglowkaOfd>(o->tabela_->deskryptor()));
     o->uklad_ = ukladPol(*o->tabela_);
+    o->tabela_->odroczNaglowek(!runtime::pub().host.wersjaSieciowa);
     if (definicja) {
         try {
             for (const auto& p : definicja->porzadki) {
@@ -142,14 +143,22 @@ void OtwartaTabela::wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po) 
     }
 }
 
-void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po) {
+void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std::optional<size_t> pole) {
     if (auto s = tabela_->zapisz(po); !s) blad(s.blad());
     ++wersja_;
-    // A change of another process met while writing: the indexes are rebuilt from the file.
-    auto obca = tabela_->zmienionaPrzezInnych();
-    if (obca && obca.wartosc()) {
-        odswiezJesliZmieniona();
-        return;
+    if (runtime::pub().host.wersjaSieciowa) {
+        // A change of another process met while writing: the indexes are rebuilt from the file.
+        auto obca = tabela_->zmienionaPrzezInnych();
+        if (obca && obca.wartosc()) {
+            odswiezJesliZmieniona();
+            return;
+        }
+    }
+    if (pole && przed.usuniety() == po.usuniety()) {
+        bool wKluczu = false;
+        for (int n = 1; n <= liczbaPorzadkow() && !wKluczu; ++n)
+            wKluczu = indeksy_[n - 1] && klucz(n).zawieraPole(*pole);
+        if (!wKluczu) return;
     }
     wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po);
 }
@@ -190,22 +199,26 @@ void OtwartaTabela::zap() {
 bool OtwartaTabela::zablokuj(uint32_t numer) {
     auto it = blokady_.find(numer);
     if (it != blokady_.end()) {
-        ++it->second;
+        ++it->second.liczba;
         return true;
     }
     int fd = tabela_->deskryptor();
-    if (fd >= 0 && !blokadaJadra(fd, numer, F_WRLCK)) return false;
-    blokady_[numer] = 1;
+    bool wJadrze = fd >= 0;
+    if (wJadrze && !blokadaJadra(fd, numer, F_WRLCK)) return false;
+    blokady_[numer] = Blokada{1, wJadrze};
     return true;
 }
 
 void OtwartaTabela::odblokuj(uint32_t numer) {
+    // The header's counter and date follow the changes made under the lock; a failure to write them
+    // loses nothing of the records.
+    tabela_->zapiszNaglowekZalegly();
     auto it = blokady_.find(numer);
     if (it == blokady_.end()) return;
-    if (--it->second > 0) return;
+    if (--it->second.liczba > 0) return;
+    bool wJadrze = it->second.wJadrze;
     blokady_.erase(it);
-    int fd = tabela_->deskryptor();
-    if (fd >= 0) blokadaJadra(fd, numer, F_UNLCK);
+    if (wJadrze) blokadaJadra(tabela_->deskryptor(), numer, F_UNLCK);
 }
 
 }  // namespace trisko

@@ -51,7 +51,8 @@ public:
 
     // Changes; each keeps every built index up to date. A value error is raised as BladWykonania.
     // Writes the record as given; przed is the record as the file held it before.
-    void zapisz(const dbf::Rekord& przed, const dbf::Rekord& po);
+    // pole: the one field changed, when only one was (indexes whose key lacks it stay as they are).
+    void zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std::optional<size_t> pole = std::nullopt);
     void dopisz(dbf::Rekord& rekord);
     void usun(dbf::Rekord& rekord);
     void zap();
@@ -74,7 +75,11 @@ private:
     const void* uklad_ = nullptr;
     std::vector<std::optional<KluczPorzadku>> klucze_;
     std::vector<std::optional<Indeks>> indeksy_;
-    std::map<uint32_t, int> blokady_;
+    struct Blokada {
+        int liczba = 0;
+        bool wJadrze = false;  // a kernel lock: only a multi-user installation takes them
+    };
+    std::map<uint32_t, Blokada> blokady_;
     uint64_t wersja_ = 1;
 };
 

@@ -201,6 +201,12 @@ void KluczPorzadku::tekst(const dbf::Rekord& rekord, std::string& out) const {
     }
 }
 
+bool KluczPorzadku::zawieraPole(size_t pole) const {
+    for (const auto& c : czesci_)
+        if (c.pole == pole || (c.rodzaj == R::NumerDokumentu && c.pole2 == pole)) return true;
+    return false;
+}
+
 std::optional<std::string> KluczPorzadku::prefiksDla(std::string_view pole, const runtime::Value& w,
                                                      bool& dokladny) const {
     dokladny = false;

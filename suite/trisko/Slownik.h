@@ -62,6 +62,7 @@ public:
     std::optional<std::string> prefiksDla(std::string_view pole, const runtime::Value& wartosc,
                                           bool& dokladny) const;
     const std::string& opis() const { return opis_; }
+    bool zawieraPole(size_t pole) const;
 
 private:
     struct Czesc {
