@@ -7,6 +7,8 @@
 // Each iteration starts from a fresh copy of the register made outside the timing, none of its tables
 // open yet.
 #include <benchmark/benchmark.h>
+
+#include "bench/Wspolne.h"
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -32,6 +34,9 @@
 
 namespace {
 
+using bench::numer;
+using bench::sprawdz;
+
 namespace fs = std::filesystem;
 using runtime::Value;
 
@@ -41,10 +46,6 @@ constexpr int Miesiac = 3;
 // leaves the "MT" of the month.
 constexpr int DokumentowNaSrodek = 3;
 constexpr int Rozliczane = 2;
-
-void sprawdz(const runtime::Status& s) {
-    if (!s) throw std::runtime_error(s.blad().komunikat);
-}
 
 std::unique_ptr<dbf::Tabela> otworzTabele(const fs::path& plik) {
     auto t = dbf::Tabela::otworz(plik);
@@ -80,9 +81,7 @@ struct Uklad {
 class Rejestr {
 public:
     explicit Rejestr(int srodki) : srodki_(srodki) {
-        char wzor[] = "/tmp/st-bench-XXXXXX";
-        if (!mkdtemp(wzor)) throw std::runtime_error("mkdtemp");
-        korzen_ = wzor;
+        korzen_ = bench::nowyKatalog();
         fs::create_directories(wzor_());
         wypelnijSrodki();
         wypelnijDokumenty();

@@ -4,6 +4,8 @@
 // table work alone through the platform layer: the same 30 write-off records read, and for each the
 // asset's record twice opened, sought, read and closed. No rendering.
 #include <benchmark/benchmark.h>
+
+#include "bench/Wspolne.h"
 #include <stdlib.h>
 
 #include <QApplication>
@@ -26,6 +28,9 @@
 
 namespace {
 
+using bench::numer;
+using bench::sprawdz;
+
 namespace fs = std::filesystem;
 using runtime::Value;
 
@@ -36,18 +41,10 @@ constexpr int Wierszy = 30;
 // The screen starts in the middle of March.
 constexpr int PierwszyWiersz = 2 * Srodki + Srodki / 2;
 
-std::string numer(int i) { return "ST/" + runtime::StrZero(i, 6); }
-
-void sprawdz(const runtime::Status& s) {
-    if (!s) throw std::runtime_error(s.blad().komunikat);
-}
-
 class Rejestr {
 public:
     Rejestr() {
-        char wzor[] = "/tmp/st-bench-XXXXXX";
-        if (!mkdtemp(wzor)) throw std::runtime_error("mkdtemp");
-        korzen_ = wzor;
+        korzen_ = bench::nowyKatalog();
         const fs::path rok = korzen_ / std::to_string(Rok);
         fs::create_directories(rok);
         srodki(rok);

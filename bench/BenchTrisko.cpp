@@ -4,6 +4,8 @@
 // known offsets; reopen_seek: opening SRODKI, seeking an asset, reading it and closing, against the
 // same seeks and reads in an area kept open.
 #include <benchmark/benchmark.h>
+
+#include "bench/Wspolne.h"
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -25,6 +27,9 @@
 
 namespace {
 
+using bench::numer;
+using bench::sprawdz;
+
 namespace fs = std::filesystem;
 using runtime::Value;
 
@@ -37,12 +42,6 @@ constexpr int PierwszyNaEkranie = 2100;
 constexpr int SrodkiRejestru = 50000;
 constexpr int Otwarcia = 10000;
 
-std::string numer(int i) { return "ST/" + runtime::StrZero(i, 6); }
-
-void sprawdz(const runtime::Status& s) {
-    if (!s) throw std::runtime_error(s.blad().komunikat);
-}
-
 struct Dane {
     fs::path korzen;
     // Record numbers of the screen's documents per year, and each year's record length and header.
@@ -51,9 +50,7 @@ struct Dane {
     uint16_t naglowek = 0;
 
     Dane() {
-        char wzor[] = "/tmp/st-bench-XXXXXX";
-        if (!mkdtemp(wzor)) throw std::runtime_error("mkdtemp");
-        korzen = wzor;
+        korzen = bench::nowyKatalog();
         runtime::resetujPubliczne();
         auto& p = runtime::pub();
         p.RokKsiegowy = OstatniRok;

@@ -4,6 +4,8 @@
 // documents, and lock, rewrite and unlock those the computation settles. Each iteration starts from a
 // fresh copy of the register, made and opened outside the timing.
 #include <benchmark/benchmark.h>
+
+#include "bench/Wspolne.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -23,6 +25,9 @@
 
 namespace {
 
+using bench::numer;
+using bench::sprawdz;
+
 namespace fs = std::filesystem;
 using runtime::Value;
 
@@ -31,18 +36,10 @@ constexpr int Miesiac = 3;
 constexpr int Srodki = 10000;
 const char* const kDokumentySrodka = "FROM DOKUMENT WHERE ROK={1} AND NR_INWEN={2}";
 
-std::string numer(int i) { return "ST/" + runtime::StrZero(i, 6); }
-
-void sprawdz(const runtime::Status& s) {
-    if (!s) throw std::runtime_error(s.blad().komunikat);
-}
-
 class Rejestr {
 public:
     Rejestr() {
-        char wzor[] = "/tmp/st-bench-XXXXXX";
-        if (!mkdtemp(wzor)) throw std::runtime_error("mkdtemp");
-        korzen_ = wzor;
+        korzen_ = bench::nowyKatalog();
         fs::create_directories(korzen_ / "wzor");
         srodki();
         dokumenty();
