@@ -42,6 +42,8 @@ int PunktPrzywrocenia::miesiac(const fs::path& cKatalog) {
 }
 
 Status PunktPrzywrocenia::utworz(int nMiesiac) {
+    // The files as every area has written them.
+    trisko::PulaZbiorow::zapiszWszystko();
     const fs::path cel = katalog(nMiesiac);
     fs::path boczny = cel;
     boczny += ".tmp";

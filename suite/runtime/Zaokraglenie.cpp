@@ -15,6 +15,18 @@ double Zaokraglij(double x, int dziesietne) {
     if (!std::isfinite(x) || x == 0.0) return x;
     if (dziesietne < 0) dziesietne = 0;
     if (dziesietne > 15) return x;
+    // Far from a half, reading the value to 15 digits cannot change where it rounds: the scaled value
+    // rounds directly, and the quotient of two exact doubles is the double nearest the decimal result.
+    static constexpr double potegi[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double skalowana = std::fabs(x) * potegi[dziesietne];
+    if (skalowana < 1e14) {
+        const double calosc = std::floor(skalowana);
+        const double ulamek = skalowana - calosc;
+        if (std::fabs(ulamek - 0.5) > 1e-6) {
+            const double wynik = (ulamek < 0.5 ? calosc : calosc + 1) / potegi[dziesietne];
+            return x < 0 ? -wynik : wynik;
+        }
+    }
     char buf[64] = {};
     std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14);
     // buf: d.dddddddddddddde[+-]XX

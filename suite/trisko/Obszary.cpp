@@ -112,11 +112,18 @@ private:
 };
 
 void czytaj(Obszar& o, uint32_t numer) {
+    // The record the area leaves goes to the file.
+    if (o.rek.numer() != 0 && o.rek.numer() != numer) o.t->zapiszOdlozony(o.rek.numer());
+    if (o.t->czytajOdlozony(numer, o.rek)) {
+        o.wersja = o.t->wersja();
+        return;
+    }
     if (auto s = o.t->tabela().czytaj(numer, o.rek); !s) throw BladWykonania(s.blad().komunikat);
     o.wersja = o.t->wersja();
 }
 
 void naFantom(Obszar& o) {
+    if (o.rek.numer() != 0) o.t->zapiszOdlozony(o.rek.numer());
     o.rek.wyczysc();
     o.eof = true;
     o.pozWazna = false;
@@ -158,7 +165,8 @@ Indeks::Pozycja pozycjaBiezacego(Obszar& o, Indeks& ix, bool& dokladna) {
         return o.poz;
     }
     dbf::Rekord r(o.t->tabela());
-    if (auto s = o.t->tabela().czytaj(o.rek.numer(), r); !s) throw BladWykonania(s.blad().komunikat);
+    if (!o.t->czytajOdlozony(o.rek.numer(), r))
+        if (auto s = o.t->tabela().czytaj(o.rek.numer(), r); !s) throw BladWykonania(s.blad().komunikat);
     std::string k;
     o.t->kluczSortowania(o.porzadek, r, k);
     auto p = ix.dolnaGranica(k, o.rek.numer());
@@ -270,12 +278,16 @@ void ZamknijObszar() {
     auto it = s.obszary.find(s.biezacy);
     if (it == s.obszary.end()) return;
     zwolnijBlokady(*it->second);
+    if (it->second->rek.numer() != 0) it->second->t->zapiszOdlozony(it->second->rek.numer());
     s.obszary.erase(it);
 }
 
 void ZamknijWszystkieObszary() {
     auto& s = sr();
-    for (auto& [n, o] : s.obszary) zwolnijBlokady(*o);
+    for (auto& [n, o] : s.obszary) {
+        zwolnijBlokady(*o);
+        o->t->zapiszOdlozone();
+    }
     s.obszary.clear();
     s.biezacy = 1;
 }
@@ -547,6 +559,7 @@ void dbZap() {
 
 void DbImport(const std::filesystem::path& plikDbf) {
     Obszar& o = biezacyDoUstawienia();
+    PulaZbiorow::zapiszWszystko();
     auto plik = ZnajdzTabele(plikDbf.parent_path(), plikDbf.stem().string());
     if (!plik) throw BladWykonania(plik.blad().komunikat);
     if (plik.wartosc().empty())

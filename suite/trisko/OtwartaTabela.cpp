@@ -83,7 +83,13 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> OtwartaTabela::otworz(const std::
     return o;
 }
 
-OtwartaTabela::~OtwartaTabela() = default;
+OtwartaTabela::~OtwartaTabela() {
+    try {
+        zapiszOdlozone();
+    } catch (const runtime::BladWykonania&) {
+        // A record the file refuses now was accepted into the record before; nothing more can be done here.
+    }
+}
 
 void OtwartaTabela::blad(const runtime::Blad& b) const { throw runtime::BladWykonania(b.komunikat); }
 
@@ -97,6 +103,7 @@ void OtwartaTabela::kluczSortowania(int n, const dbf::Rekord& rekord, std::strin
 Indeks& OtwartaTabela::indeks(int n) {
     auto& ix = indeksy_[n - 1];
     if (ix) return *ix;
+    zapiszOdlozone();
     std::vector<std::pair<std::string, uint32_t>> wpisy;
     wpisy.reserve(tabela_->liczbaRekordow());
     dbf::Rekord r(*tabela_);
@@ -130,11 +137,13 @@ void OtwartaTabela::odswiezJesliZmieniona() {
     przebudujIndeksy();
 }
 
-void OtwartaTabela::wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po) {
+void OtwartaTabela::wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po, std::optional<size_t> pole) {
     std::string stary, nowy;
     for (int n = 1; n <= liczbaPorzadkow(); ++n) {
         auto& ix = indeksy_[n - 1];
         if (!ix) continue;
+        // A write of one field changes only the keys that hold it.
+        if (pole && !klucz(n).zawieraPole(*pole)) continue;
         if (przed) kluczSortowania(n, *przed, stary);
         if (po) kluczSortowania(n, *po, nowy);
         if (przed && po && stary == nowy) continue;
@@ -143,8 +152,31 @@ void OtwartaTabela::wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po) 
     }
 }
 
+bool OtwartaTabela::czytajOdlozony(uint32_t numer, dbf::Rekord& rekord) const {
+    auto it = odlozone_.find(numer);
+    if (it == odlozone_.end()) return false;
+    rekord = it->second;
+    return true;
+}
+
+void OtwartaTabela::zapiszOdlozony(uint32_t numer) {
+    auto it = odlozone_.find(numer);
+    if (it == odlozone_.end()) return;
+    dbf::Rekord r = std::move(it->second);
+    odlozone_.erase(it);
+    if (auto s = tabela_->zapisz(r); !s) blad(s.blad());
+}
+
+void OtwartaTabela::zapiszOdlozone() {
+    while (!odlozone_.empty()) zapiszOdlozony(odlozone_.begin()->first);
+}
+
 void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std::optional<size_t> pole) {
-    if (auto s = tabela_->zapisz(po); !s) blad(s.blad());
+    if (runtime::pub().host.wersjaSieciowa) {
+        if (auto s = tabela_->zapisz(po); !s) blad(s.blad());
+    } else {
+        odlozone_.insert_or_assign(po.numer(), po);
+    }
     ++wersja_;
     if (runtime::pub().host.wersjaSieciowa) {
         // A change of another process met while writing: the indexes are rebuilt from the file.
@@ -154,13 +186,8 @@ void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std:
             return;
         }
     }
-    if (pole && przed.usuniety() == po.usuniety()) {
-        bool wKluczu = false;
-        for (int n = 1; n <= liczbaPorzadkow() && !wKluczu; ++n)
-            wKluczu = indeksy_[n - 1] && klucz(n).zawieraPole(*pole);
-        if (!wKluczu) return;
-    }
-    wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po);
+    if (pole && przed.usuniety() != po.usuniety()) pole.reset();
+    wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po, pole);
 }
 
 void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
@@ -183,6 +210,7 @@ void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
 
 void OtwartaTabela::usun(dbf::Rekord& rekord) {
     if (rekord.usuniety()) return;
+    zapiszOdlozony(rekord.numer());
     dbf::Rekord przed = rekord;
     if (auto s = tabela_->usun(rekord); !s) blad(s.blad());
     ++wersja_;
@@ -190,6 +218,7 @@ void OtwartaTabela::usun(dbf::Rekord& rekord) {
 }
 
 void OtwartaTabela::zap() {
+    odlozone_.clear();
     if (auto s = tabela_->zap(); !s) blad(s.blad());
     for (auto& ix : indeksy_)
         if (ix) ix->wyczysc();
@@ -210,6 +239,7 @@ bool OtwartaTabela::zablokuj(uint32_t numer) {
 }
 
 void OtwartaTabela::odblokuj(uint32_t numer) {
+    zapiszOdlozony(numer);
     // The header's counter and date follow the changes made under the lock; a failure to write them
     // loses nothing of the records.
     tabela_->zapiszNaglowekZalegly();

@@ -57,6 +57,13 @@ public:
     void usun(dbf::Rekord& rekord);
     void zap();
 
+    // Single-user installation: a written record reaches the file when its lock is released, when an area
+    // leaves it or closes on it, and before anything reads the file itself (index builds, imports, copies);
+    // meanwhile every area reads it from here.
+    bool czytajOdlozony(uint32_t numer, dbf::Rekord& rekord) const;
+    void zapiszOdlozony(uint32_t numer);
+    void zapiszOdlozone();
+
     // Record locks counted per process: the kernel lock goes only when no area holds the record.
     bool zablokuj(uint32_t numer);  // try once
     void odblokuj(uint32_t numer);
@@ -64,7 +71,7 @@ public:
 private:
     OtwartaTabela() = default;
     void przebudujIndeksy();
-    void wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po);
+    void wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po, std::optional<size_t> pole = std::nullopt);
     [[noreturn]] void blad(const runtime::Blad& b) const;
 
     std::unique_ptr<dbf::Tabela> tabela_;
@@ -80,6 +87,7 @@ private:
         bool wJadrze = false;  // a kernel lock: only a multi-user installation takes them
     };
     std::map<uint32_t, Blokada> blokady_;
+    std::map<uint32_t, dbf::Rekord> odlozone_;
     uint64_t wersja_ = 1;
 };
 

@@ -98,6 +98,10 @@ void PulaZbiorow::zapomnij(const std::filesystem::path& plikDbf) {
     p.pliki.erase(kluczSciezki(plikDbf));
 }
 
+void PulaZbiorow::zapiszWszystko() {
+    for (auto& [k, w] : pula().pliki) w.tabela->zapiszOdlozone();
+}
+
 void PulaZbiorow::zwolnijNieuzywane() {
     auto& p = pula();
     for (auto it = p.pliki.begin(); it != p.pliki.end();) {

@@ -22,6 +22,8 @@ public:
     static runtime::Wynik<std::shared_ptr<OtwartaTabela>> pobierz(const std::filesystem::path& plikDbf);
     // Forgets a file that is being deleted or replaced by this process.
     static void zapomnij(const std::filesystem::path& plikDbf);
+    // Writes every record still waiting for the file (before a file is copied, imported or rebuilt).
+    static void zapiszWszystko();
     // Releases the files that no area holds.
     static void zwolnijNieuzywane();
 };

@@ -264,7 +264,8 @@ bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
         if (!indeksPola) throw BladWykonania("Tabela " + tabela + " nie ma pola " + pole + ".");
         dbf::Rekord r(t->tabela());
         auto pasuje = [&](uint32_t numer) {
-            if (auto s = t->tabela().czytaj(numer, r); !s) throw BladWykonania(s.blad().komunikat);
+            if (!t->czytajOdlozony(numer, r))
+                if (auto s = t->tabela().czytaj(numer, r); !s) throw BladWykonania(s.blad().komunikat);
             if (r.usuniety()) return false;
             auto w = r.pobierz(*indeksPola);
             if (!w) throw BladWykonania(w.blad().komunikat);

@@ -94,6 +94,7 @@ Status XdlCreate(const std::filesystem::path& sciezka, std::string_view nazwa) {
 }
 
 Status XdlCreateIndexes(const std::filesystem::path& sciezka, std::string_view nazwa) {
+    PulaZbiorow::zapiszWszystko();
     Blad b;
     if (!definicjaDla(nazwa, b)) return b;
     auto plik = ZnajdzTabele(sciezka.parent_path(), sciezka.filename().string());
@@ -107,6 +108,7 @@ Status XdlCreateIndexes(const std::filesystem::path& sciezka, std::string_view n
 }
 
 Status XdlDelete(const std::filesystem::path& sciezka) {
+    PulaZbiorow::zapiszWszystko();
     for (auto& p : plikiTabeli(sciezka)) {
         PulaZbiorow::zapomnij(p);
         if (auto s = runtime::UsunPlik(p); !s) return s;
@@ -115,6 +117,7 @@ Status XdlDelete(const std::filesystem::path& sciezka) {
 }
 
 Status XdlStructureUpdate(const std::filesystem::path& sciezka) {
+    PulaZbiorow::zapiszWszystko();
     Blad b;
     const DefinicjaTabeli* d = definicjaDla(sciezka.filename().string(), b);
     if (!d) return b;
@@ -164,6 +167,7 @@ std::string DomyslnySilnik() { return "DBF"; }
 std::string DbComponentDataExt(std::string_view) { return "dbf"; }
 
 Status CopyFile(const std::filesystem::path& zrodlo, const std::filesystem::path& cel) {
+    PulaZbiorow::zapiszWszystko();
     PulaZbiorow::zapomnij(cel);
     return runtime::KopiujPlik(zrodlo, cel);
 }

@@ -29,6 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, Zaokraglanie,
                                            Przypadek{0.5, 0, 1.0}, Przypadek{0.4, 0, 0.0},
                                            Przypadek{-2.5, 0, -3.0}, Przypadek{1234567.891, 2, 1234567.89},
                                            Przypadek{0.0049, 2, 0.0}, Przypadek{0.0, 2, 0.0},
-                                           Przypadek{12.3456, 0, 12.0}, Przypadek{1e-9, 2, 0.0}));
+                                           Przypadek{12.3456, 0, 12.0}, Przypadek{1e-9, 2, 0.0},
+                                           Przypadek{2000.0 / 12, 2, 166.67}, Przypadek{166.67 * 12, 2, 2000.04},
+                                           Przypadek{4.3117 * 20000, 2, 86234.0}, Przypadek{-0.994, 2, -0.99},
+                                           Przypadek{1234.5678, 3, 1234.568}, Przypadek{0.285, 2, 0.29}));
 
 }  // namespace
