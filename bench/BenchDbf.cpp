@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Wspolne.h"
 #include "suite/dbf/CzytnikSekwencyjny.h"
 #include "suite/dbf/Rekord.h"
 #include "suite/dbf/Tabela.h"
@@ -138,9 +139,7 @@ T sprawdz(runtime::Wynik<T> w) {
     if (!w) throw std::runtime_error(w.blad().komunikat);
     return std::move(w.wartosc());
 }
-void sprawdz(const runtime::Status& s) {
-    if (!s) throw std::runtime_error(s.blad().komunikat);
-}
+using bench::sprawdz;
 
 void dopiszNasze(const fs::path& sciezka) {
     auto t = sprawdz(dbf::Tabela::utworz(sciezka, Srodki));

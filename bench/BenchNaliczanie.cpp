@@ -126,7 +126,6 @@ public:
 
 private:
     fs::path wzor_() const { return korzen_ / "wzor"; }
-    std::string numer(int i) const { return "ST/" + runtime::StrZero(i, 6); }
 
     Uklad uklad(const char* tabela) const {
         auto t = otworzTabele(wzor_() / (std::string(tabela) + ".dbf"));
