@@ -35,6 +35,10 @@ bool Aplikacja::uruchom(const std::filesystem::path& katalogProgramu) {
         trisko::Niepowodzenie("Brak katalogu danych roku " + std::to_string(p.RokKsiegowy) + ": " + p.KatalogDanych.string());
         return false;
     }
+    if (auto s = blokada_.zajmij(p.KatalogKorzenia, !p.host.wersjaSieciowa); !s) {
+        trisko::Niepowodzenie(s.blad().komunikat);
+        return false;
+    }
 
     // What no routine traps is reported, and the work goes on.
     obslugaBledow_ = std::make_unique<trisko::ErrorBlockEx>(
@@ -73,4 +77,5 @@ void Aplikacja::zakoncz() {
         runtime::UsunKatalog(runtime::pub().host.katalogRoboczy);
     biblioteka_.zamknij();
     obslugaBledow_.reset();
+    blokada_.zwolnij();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/BibliotekaModulu.h"
+#include "app/BlokadaKorzenia.h"
 #include "app/Ustawienia.h"
 #include "suite/runtime/Obiekt.h"
 
@@ -25,7 +26,8 @@ public:
     Aplikacja& operator=(const Aplikacja&) = delete;
 
     // katalogProgramu holds the module's library and Kst/Kst2016.xml. False after one message (the
-    // data cannot be made or found, the module cannot be loaded or made); no window is shown then.
+    // data cannot be made or found or is held by another program, the module cannot be loaded or
+    // made); no window is shown then.
     bool uruchom(const std::filesystem::path& katalogProgramu);
     // Closes every window, lets go of the module's objects and unloads its library. Safe to repeat.
     void zakoncz();
@@ -35,6 +37,7 @@ public:
 
 private:
     Ustawienia ustawienia_;
+    BlokadaKorzenia blokada_;
     std::unique_ptr<trisko::ErrorBlockEx> obslugaBledow_;
     BibliotekaModulu biblioteka_;
     std::shared_ptr<runtime::Obiekt> modul_;

@@ -94,7 +94,7 @@ std::string_view Rekord::surowe(size_t indeks, char typ) const {
 }
 
 void Rekord::tekst(size_t indeks, std::string& out) const {
-    out = runtime::zCp852(surowe(indeks, 'C'));
+    runtime::zCp852(surowe(indeks, 'C'), out);
 }
 
 double Rekord::liczba(size_t indeks) const { return liczbaZPola<double>(surowe(indeks, 'N')); }

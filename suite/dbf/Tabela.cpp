@@ -157,6 +157,16 @@ Tabela::Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::s
     dlugoscNaglowka_ = czytajU16(&naglowek_[8]);
     dlugoscRekordu_ = czytajU16(&naglowek_[10]);
     licznik_ = czytajU32(&naglowek_[BajtLicznika]);
+    size_t rozmiar = 4;
+    while (rozmiar < 2 * pola_.size()) rozmiar *= 2;
+    nazwyPol_.assign(rozmiar, {});
+    for (size_t i = 0; i < pola_.size(); ++i) {
+        auto n = spakuj(pola_[i].nazwa);
+        if (!n) continue;  // never: names are at most 10 characters
+        size_t h = rozrzut(*n) & (rozmiar - 1);
+        while (nazwyPol_[h].second != 0) h = (h + 1) & (rozmiar - 1);
+        nazwyPol_[h] = {*n, static_cast<uint32_t>(i + 1)};
+    }
     pustyRekord_.assign(dlugoscRekordu_, ' ');
     for (const Pole& p : pola_) {
         char* miejsce = pustyRekord_.data() + p.pozycja;
@@ -342,9 +352,31 @@ Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::u
         new Tabela(std::move(dbf), std::move(plikMemo), std::move(nazwa), std::move(pola), naglowek));
 }
 
+size_t Tabela::rozrzut(const NazwaPola& n) {
+    uint64_t h = (n.a ^ (n.b * 0x9E3779B97F4A7C15ull)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32);
+}
+
+std::optional<Tabela::NazwaPola> Tabela::spakuj(std::string_view nazwa) {
+    if (nazwa.size() > 16) return std::nullopt;
+    unsigned char bajty[16] = {};
+    for (size_t i = 0; i < nazwa.size(); ++i) {
+        char c = nazwa[i];
+        bajty[i] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    NazwaPola n;
+    std::memcpy(&n.a, bajty, 8);
+    std::memcpy(&n.b, bajty + 8, 8);
+    return n;
+}
+
 std::optional<size_t> Tabela::indeksPola(std::string_view nazwa) const {
-    for (size_t i = 0; i < pola_.size(); ++i)
-        if (rowneBezWielkosci(pola_[i].nazwa, nazwa)) return i;
+    auto n = spakuj(nazwa);
+    // A name with a NUL would pack like a shorter one.
+    if (!n || nazwa.find('\0') != std::string_view::npos) return std::nullopt;
+    const size_t maska = nazwyPol_.size() - 1;
+    for (size_t h = rozrzut(*n) & maska; nazwyPol_[h].second != 0; h = (h + 1) & maska)
+        if (nazwyPol_[h].first == *n) return nazwyPol_[h].second - 1;
     return std::nullopt;
 }
 

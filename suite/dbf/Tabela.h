@@ -66,8 +66,8 @@ public:
     // Reads the record count and the counter again (after another process changed the table).
     runtime::Status odswiez();
     // With no other process on the file, a rewrite of a record leaves the header's change counter and
-    // date for later: zapiszNaglowekZalegly writes them (the work-area layer does when a record lock is
-    // released), as does the next append and the end. Appends always write the count at once.
+    // date for later: zapiszNaglowekZalegly writes them (the work-area layer does when it writes out the
+    // records it holds), as does the next append and the end. Appends always write the count at once.
     void odroczNaglowek(bool odroczony) { odroczony_ = odroczony; }
     runtime::Status zapiszNaglowekZalegly();
     // Several processes: every header change then runs inside this section, reading the header afresh.
@@ -122,6 +122,14 @@ private:
     std::unique_ptr<PlikMemo> memo_;
     std::string nazwa_;
     std::vector<Pole> pola_;
+    // Field names upper case, packed into 16 bytes, in an open-addressing table of field numbers + 1.
+    struct NazwaPola {
+        uint64_t a = 0, b = 0;
+        bool operator==(const NazwaPola&) const = default;
+    };
+    static std::optional<NazwaPola> spakuj(std::string_view nazwa);
+    static size_t rozrzut(const NazwaPola& n);
+    std::vector<std::pair<NazwaPola, uint32_t>> nazwyPol_;
     std::string pustyRekord_;
     std::array<unsigned char, 32> naglowek_;
     uint32_t liczba_ = 0;

@@ -87,9 +87,9 @@ Wynik<std::string> doCp852(std::string_view utf8) {
     return w;
 }
 
-std::string zCp852(std::string_view cp852) {
+void zCp852(std::string_view cp852, std::string& w) {
     const auto& t = tablice();
-    std::string w;
+    w.clear();
     w.reserve(cp852.size());
     for (char c : cp852) {
         auto b = static_cast<unsigned char>(c);
@@ -98,6 +98,11 @@ std::string zCp852(std::string_view cp852) {
         else
             w += t.doUtf8[b - 0x80];
     }
+}
+
+std::string zCp852(std::string_view cp852) {
+    std::string w;
+    zCp852(cp852, w);
     return w;
 }
 

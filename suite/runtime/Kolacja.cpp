@@ -83,6 +83,34 @@ void dopiszKluczSortowania(std::string& out, std::string_view utf8) {
     }
 }
 
+void dopiszKluczSortowaniaCp852(std::string& out, std::string_view cp852) {
+    struct Kod {
+        uint8_t dlugosc = 0;
+        char bajty[7] = {};
+    };
+    // The key of every byte, worked out once from its character.
+    static const std::array<Kod, 256> kody = [] {
+        std::array<Kod, 256> t;
+        std::string znak, klucz;
+        for (int b = 0; b < 256; ++b) {
+            znak.clear();
+            klucz.clear();
+            dopiszUtf8(znak, znakCp852(static_cast<unsigned char>(b)));
+            dopiszKluczSortowania(klucz, znak);
+            t[b].dlugosc = static_cast<uint8_t>(klucz.size());
+            klucz.copy(t[b].bajty, klucz.size());
+        }
+        return t;
+    }();
+    for (char c : cp852) {
+        const Kod& k = kody[static_cast<unsigned char>(c)];
+        if (k.dlugosc == 1)
+            out += k.bajty[0];
+        else
+            out.append(k.bajty, k.dlugosc);
+    }
+}
+
 std::string kluczSortowania(std::string_view utf8) {
     std::string k;
     k.reserve(utf8.size());

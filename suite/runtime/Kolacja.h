@@ -11,6 +11,8 @@ namespace runtime {
 // a key that begins another's sort key is the sort key of that key's beginning.
 std::string kluczSortowania(std::string_view utf8);
 void dopiszKluczSortowania(std::string& out, std::string_view utf8);
+// The same of a text in code page 852, as a table field holds it, without decoding it first.
+void dopiszKluczSortowaniaCp852(std::string& out, std::string_view cp852);
 // <0, 0, >0.
 int porownajTeksty(std::string_view a, std::string_view b);
 

@@ -1,6 +1,7 @@
 #include "suite/trisko/Indeks.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace trisko {
 
@@ -24,8 +25,51 @@ void Indeks::wyczysc() {
     wersja_ = nowaWersja();
 }
 
+void Indeks::Budowa::rezerwuj(size_t wpisy, size_t bajty) {
+    wpisy_.reserve(wpisy);
+    klucze_.reserve(bajty);
+}
+
+void Indeks::Budowa::dodaj(std::string_view klucz, uint32_t rekord) {
+    unsigned char b[8] = {};
+    std::memcpy(b, klucz.data(), std::min<size_t>(8, klucz.size()));
+    uint64_t poczatek = 0;
+    for (unsigned char c : b) poczatek = poczatek << 8 | c;
+    wpisy_.push_back({poczatek, static_cast<uint32_t>(klucze_.size()), static_cast<uint32_t>(klucz.size()), rekord});
+    klucze_.append(klucz);
+}
+
+bool Indeks::Budowa::mniejszy(const Wpis& a, const Wpis& b) const {
+    // Beginnings that differ decide as the whole keys would: a shorter key is padded with zeros, which
+    // sort before any byte that follows a longer one's equal beginning.
+    if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
+    int c = std::string_view(klucze_.data() + a.od, a.dlugosc).compare(std::string_view(klucze_.data() + b.od, b.dlugosc));
+    return c < 0 || (c == 0 && a.rekord < b.rekord);
+}
+
 void Indeks::zbuduj(std::vector<std::pair<std::string, uint32_t>> wpisy) {
-    std::sort(wpisy.begin(), wpisy.end());
+    Budowa b;
+    for (const auto& [klucz, rekord] : wpisy) b.dodaj(klucz, rekord);
+    zbuduj(std::move(b));
+}
+
+void Indeks::zbuduj(Budowa budowa) {
+    auto& wpisy = budowa.wpisy_;
+    auto mniej = [&](const Budowa::Wpis& a, const Budowa::Wpis& b) { return budowa.mniejszy(a, b); };
+    // Tables are mostly appended in a few ascending runs (one per kind of record, say): a few runs are
+    // merged, anything else is sorted.
+    constexpr size_t kNajwiecejSerii = 16;
+    std::vector<size_t> serie{0};
+    for (size_t i = 1; i < wpisy.size() && serie.size() <= kNajwiecejSerii; ++i)
+        if (mniej(wpisy[i], wpisy[i - 1])) serie.push_back(i);
+    if (serie.size() > kNajwiecejSerii) {
+        std::sort(wpisy.begin(), wpisy.end(), mniej);
+    } else {
+        for (size_t k = 1; k < serie.size(); ++k) {
+            auto koniec = k + 1 < serie.size() ? wpisy.begin() + static_cast<ptrdiff_t>(serie[k + 1]) : wpisy.end();
+            std::inplace_merge(wpisy.begin(), wpisy.begin() + static_cast<ptrdiff_t>(serie[k]), koniec, mniej);
+        }
+    }
     bloki_.clear();
     rozmiar_ = wpisy.size();
     wersja_ = nowaWersja();
@@ -33,7 +77,10 @@ void Indeks::zbuduj(std::vector<std::pair<std::string, uint32_t>> wpisy) {
         auto& b = bloki_.emplace_back();
         size_t n = std::min(kBlok / 2, wpisy.size() - i);
         b.reserve(kBlok);
-        for (size_t j = 0; j < n; ++j) b.push_back({std::move(wpisy[i + j].first), wpisy[i + j].second});
+        for (size_t j = 0; j < n; ++j) {
+            const Budowa::Wpis& w = wpisy[i + j];
+            b.push_back({std::string(budowa.klucze_, w.od, w.dlugosc), w.rekord});
+        }
     }
 }
 

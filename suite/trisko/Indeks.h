@@ -17,9 +17,30 @@ public:
         bool operator==(const Pozycja&) const = default;
     };
 
+    // Entries gathered for a bulk build, in any order: the keys laid end to end, each entry with the
+    // beginning of its key as a number, so most comparisons of the sort read no key.
+    class Budowa {
+    public:
+        void rezerwuj(size_t wpisy, size_t bajty);
+        void dodaj(std::string_view klucz, uint32_t rekord);
+
+    private:
+        friend class Indeks;
+        struct Wpis {
+            uint64_t poczatek;  // the first 8 bytes, big-endian, padded with zeros
+            uint32_t od;
+            uint32_t dlugosc;
+            uint32_t rekord;
+        };
+        bool mniejszy(const Wpis& a, const Wpis& b) const;
+        std::string klucze_;
+        std::vector<Wpis> wpisy_;
+    };
+
     void wyczysc();
     // Bulk build: entries in any order.
     void zbuduj(std::vector<std::pair<std::string, uint32_t>> wpisy);
+    void zbuduj(Budowa budowa);
     void wstaw(std::string klucz, uint32_t rekord);
     bool usun(std::string_view klucz, uint32_t rekord);
 

@@ -329,11 +329,20 @@ void FieldPut(std::string_view nazwa, const Value& wartosc) {
     if (o.fantom()) throw BladWykonania("Zapis pola " + std::string(nazwa) + " poza ostatnim rekordem.");
     // The record as the file holds it: the area's own buffer while nothing changed the table since it
     // was read (another process may have, in a multi-user installation).
+    const bool biezacyBufor = !runtime::pub().host.wersjaSieciowa && o.wersja == o.t->wersja();
+    if (biezacyBufor && !o.t->zmieniaIndeksy(o.rek.numer(), i)) {
+        // No key holds the field: no copy of the record as it was is needed. A refused value leaves
+        // the buffer as it was.
+        if (auto s = o.rek.ustaw(i, wartosc); !s) throw BladWykonania(s.blad().komunikat);
+        o.t->zapisz(o.rek, o.rek, i);
+        o.wersja = o.t->wersja();
+        return;
+    }
     dbf::Rekord przed(o.t->tabela());
-    if (!runtime::pub().host.wersjaSieciowa && o.wersja == o.t->wersja())
+    if (biezacyBufor)
         przed = o.rek;
-    else if (auto s = o.t->tabela().czytaj(o.rek.numer(), przed); !s)
-        throw BladWykonania(s.blad().komunikat);
+    else if (!o.t->czytajOdlozony(o.rek.numer(), przed))
+        if (auto s = o.t->tabela().czytaj(o.rek.numer(), przed); !s) throw BladWykonania(s.blad().komunikat);
     dbf::Rekord po = przed;
     if (auto s = po.ustaw(i, wartosc); !s) throw BladWykonania(s.blad().komunikat);
     o.t->zapisz(przed, po, i);
@@ -599,9 +608,12 @@ bool ObszarRecLock() {
     if (o.blokady.count(n)) return true;
     if (!o.t->zablokuj(n)) return false;
     o.blokady.insert(n);
-    // Another process may have changed the record before it was ours.
-    o.t->odswiezJesliZmieniona();
-    czytaj(o, n);
+    // Another process may have changed the record before it was ours; alone on the data, the buffer is
+    // current while the table shows no change since it was read.
+    if (runtime::pub().host.wersjaSieciowa || o.wersja != o.t->wersja()) {
+        o.t->odswiezJesliZmieniona();
+        czytaj(o, n);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 
@@ -94,18 +95,16 @@ OtwartaTabela::~OtwartaTabela() {
 void OtwartaTabela::blad(const runtime::Blad& b) const { throw runtime::BladWykonania(b.komunikat); }
 
 void OtwartaTabela::kluczSortowania(int n, const dbf::Rekord& rekord, std::string& out) const {
-    thread_local std::string tekst;
-    klucz(n).tekst(rekord, tekst);
-    out.clear();
-    runtime::dopiszKluczSortowania(out, tekst);
+    klucz(n).kluczSortowania(rekord, out);
 }
 
 Indeks& OtwartaTabela::indeks(int n) {
+    umiescDopisane();
     auto& ix = indeksy_[n - 1];
     if (ix) return *ix;
     zapiszOdlozone();
-    std::vector<std::pair<std::string, uint32_t>> wpisy;
-    wpisy.reserve(tabela_->liczbaRekordow());
+    Indeks::Budowa budowa;
+    budowa.rezerwuj(tabela_->liczbaRekordow(), size_t{tabela_->liczbaRekordow()} * 24);
     dbf::Rekord r(*tabela_);
     dbf::CzytnikSekwencyjny czytnik(*tabela_);
     std::string k;
@@ -115,16 +114,40 @@ Indeks& OtwartaTabela::indeks(int n) {
         if (!jest.wartosc()) break;
         if (r.usuniety()) continue;
         kluczSortowania(n, r, k);
-        wpisy.emplace_back(k, r.numer());
+        budowa.dodaj(k, r.numer());
     }
     ix.emplace();
-    ix->zbuduj(std::move(wpisy));
+    ix->zbuduj(std::move(budowa));
     return *ix;
 }
 
 void OtwartaTabela::przebudujIndeksy() {
     for (auto& ix : indeksy_) ix.reset();
+    dopisane_.clear();
     ++wersja_;
+}
+
+void OtwartaTabela::umiescDopisane() {
+    if (dopisane_.empty()) return;
+    std::vector<uint32_t> dopisane;
+    dopisane.swap(dopisane_);
+    dbf::Rekord r(*tabela_);
+    for (uint32_t numer : dopisane) {
+        if (!czytajOdlozony(numer, r))
+            if (auto s = tabela_->czytaj(numer, r); !s) blad(s.blad());
+        if (!r.usuniety()) wIndeksach(nullptr, &r);
+    }
+}
+
+bool OtwartaTabela::zmieniaIndeksy(uint32_t numer, size_t pole) const {
+    if (czekaNaIndeksy(numer)) return false;
+    for (int n = 1; n <= liczbaPorzadkow(); ++n)
+        if (indeksy_[n - 1] && klucz(n).zawieraPole(pole)) return true;
+    return false;
+}
+
+bool OtwartaTabela::czekaNaIndeksy(uint32_t numer) const {
+    return std::binary_search(dopisane_.begin(), dopisane_.end(), numer);
 }
 
 void OtwartaTabela::odswiezJesliZmieniona() {
@@ -169,6 +192,9 @@ void OtwartaTabela::zapiszOdlozony(uint32_t numer) {
 
 void OtwartaTabela::zapiszOdlozone() {
     while (!odlozone_.empty()) zapiszOdlozony(odlozone_.begin()->first);
+    // The header's counter and date follow the records; a failure to write them loses nothing of the
+    // records.
+    tabela_->zapiszNaglowekZalegly();
 }
 
 void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std::optional<size_t> pole) {
@@ -186,6 +212,7 @@ void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std:
             return;
         }
     }
+    if (czekaNaIndeksy(po.numer())) return;
     if (pole && przed.usuniety() != po.usuniety()) pole.reset();
     wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po, pole);
 }
@@ -200,12 +227,16 @@ void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
         przebudujIndeksy();
         return;
     }
-    auto obca = tabela_->zmienionaPrzezInnych();
-    if (obca && obca.wartosc()) {
-        odswiezJesliZmieniona();
-        return;
+    if (runtime::pub().host.wersjaSieciowa) {
+        auto obca = tabela_->zmienionaPrzezInnych();
+        if (obca && obca.wartosc()) {
+            odswiezJesliZmieniona();
+            return;
+        }
     }
-    wIndeksach(nullptr, &rekord);
+    bool zbudowane = false;
+    for (const auto& ix : indeksy_) zbudowane = zbudowane || ix.has_value();
+    if (zbudowane) dopisane_.push_back(rekord.numer());
 }
 
 void OtwartaTabela::usun(dbf::Rekord& rekord) {
@@ -214,11 +245,13 @@ void OtwartaTabela::usun(dbf::Rekord& rekord) {
     dbf::Rekord przed = rekord;
     if (auto s = tabela_->usun(rekord); !s) blad(s.blad());
     ++wersja_;
+    if (czekaNaIndeksy(rekord.numer())) return;  // placed later as deleted: in no index
     wIndeksach(&przed, nullptr);
 }
 
 void OtwartaTabela::zap() {
     odlozone_.clear();
+    dopisane_.clear();
     if (auto s = tabela_->zap(); !s) blad(s.blad());
     for (auto& ix : indeksy_)
         if (ix) ix->wyczysc();
@@ -231,8 +264,9 @@ bool OtwartaTabela::zablokuj(uint32_t numer) {
         ++it->second.liczba;
         return true;
     }
+    // A single-user installation has the data root to itself (the host holds it exclusively).
     int fd = tabela_->deskryptor();
-    bool wJadrze = fd >= 0;
+    bool wJadrze = fd >= 0 && runtime::pub().host.wersjaSieciowa;
     if (wJadrze && !blokadaJadra(fd, numer, F_WRLCK)) return false;
     blokady_[numer] = Blokada{1, wJadrze};
     return true;
@@ -240,9 +274,6 @@ bool OtwartaTabela::zablokuj(uint32_t numer) {
 
 void OtwartaTabela::odblokuj(uint32_t numer) {
     zapiszOdlozony(numer);
-    // The header's counter and date follow the changes made under the lock; a failure to write them
-    // loses nothing of the records.
-    tabela_->zapiszNaglowekZalegly();
     auto it = blokady_.find(numer);
     if (it == blokady_.end()) return;
     if (--it->second.liczba > 0) return;

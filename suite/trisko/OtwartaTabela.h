@@ -54,6 +54,8 @@ public:
     // pole: the one field changed, when only one was (indexes whose key lacks it stay as they are).
     void zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std::optional<size_t> pole = std::nullopt);
     void dopisz(dbf::Rekord& rekord);
+    // Whether a write of the field of that record moves it in a built index.
+    bool zmieniaIndeksy(uint32_t numer, size_t pole) const;
     void usun(dbf::Rekord& rekord);
     void zap();
 
@@ -71,6 +73,10 @@ public:
 private:
     OtwartaTabela() = default;
     void przebudujIndeksy();
+    // Appended records wait outside the built indexes until an index is next asked for: the fields
+    // written one by one after an append then move no key around.
+    void umiescDopisane();
+    bool czekaNaIndeksy(uint32_t numer) const;
     void wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po, std::optional<size_t> pole = std::nullopt);
     [[noreturn]] void blad(const runtime::Blad& b) const;
 
@@ -88,6 +94,7 @@ private:
     };
     std::map<uint32_t, Blokada> blokady_;
     std::map<uint32_t, dbf::Rekord> odlozone_;
+    std::vector<uint32_t> dopisane_;  // appended, not yet in the built indexes; ascending
     uint64_t wersja_ = 1;
 };
 

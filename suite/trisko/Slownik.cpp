@@ -6,6 +6,7 @@
 #include "suite/dbf/Rekord.h"
 #include "suite/dbf/Tabela.h"
 #include "suite/runtime/Blad.h"
+#include "suite/runtime/Kolacja.h"
 #include "suite/runtime/Tekst.h"
 
 namespace trisko {
@@ -166,38 +167,54 @@ KluczPorzadku::KluczPorzadku(const DefinicjaPorzadku& definicja, const dbf::Tabe
     }
 }
 
+void KluczPorzadku::dopiszTekst(const Czesc& c, const dbf::Rekord& rekord, std::string& out) const {
+    thread_local std::string t, t2;
+    switch (c.rodzaj) {
+        case R::Tekst:
+            rekord.tekst(c.pole, t);
+            out += t;
+            break;
+        case R::Liczba:
+            out += runtime::Str(rekord.liczba(c.pole), c.szerokosc);
+            break;
+        case R::Data:
+            out += rekord.data(c.pole).dbf();
+            break;
+        case R::Numerycznie:
+            rekord.tekst(c.pole, t);
+            out += runtime::PadL(runtime::AllTrim(t), c.szerokosc);
+            break;
+        case R::RazemNaKoncu:
+            out += rekord.logiczny(c.pole) ? '1' : '0';
+            break;
+        case R::WlasnyNajpierw:
+            rekord.tekst(c.pole, t);
+            out += (t == "OT" || t == "BO") ? '0' : '1';
+            break;
+        case R::NumerDokumentu:
+            rekord.tekst(c.pole2, t);
+            rekord.tekst(c.pole, t2);
+            out += bexlin::FunkcjeSrodkowTrwalych::kluczRekordu(t, t2);
+            break;
+    }
+}
+
 void KluczPorzadku::tekst(const dbf::Rekord& rekord, std::string& out) const {
     out.clear();
-    std::string t, t2;
+    for (const auto& c : czesci_) dopiszTekst(c, rekord, out);
+}
+
+void KluczPorzadku::kluczSortowania(const dbf::Rekord& rekord, std::string& out) const {
+    thread_local std::string czesc;
+    out.clear();
     for (const auto& c : czesci_) {
-        switch (c.rodzaj) {
-            case R::Tekst:
-                rekord.tekst(c.pole, t);
-                out += t;
-                break;
-            case R::Liczba:
-                out += runtime::Str(rekord.liczba(c.pole), c.szerokosc);
-                break;
-            case R::Data:
-                out += rekord.data(c.pole).dbf();
-                break;
-            case R::Numerycznie:
-                rekord.tekst(c.pole, t);
-                out += runtime::PadL(runtime::AllTrim(t), c.szerokosc);
-                break;
-            case R::RazemNaKoncu:
-                out += rekord.logiczny(c.pole) ? '1' : '0';
-                break;
-            case R::WlasnyNajpierw:
-                rekord.tekst(c.pole, t);
-                out += (t == "OT" || t == "BO") ? '0' : '1';
-                break;
-            case R::NumerDokumentu:
-                rekord.tekst(c.pole2, t);
-                rekord.tekst(c.pole, t2);
-                out += bexlin::FunkcjeSrodkowTrwalych::kluczRekordu(t, t2);
-                break;
+        if (c.rodzaj == R::Tekst) {
+            runtime::dopiszKluczSortowaniaCp852(out, rekord.surowe(c.pole));
+            continue;
         }
+        czesc.clear();
+        dopiszTekst(c, rekord, czesc);
+        runtime::dopiszKluczSortowania(out, czesc);
     }
 }
 

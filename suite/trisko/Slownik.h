@@ -56,6 +56,8 @@ public:
     KluczPorzadku(const DefinicjaPorzadku& definicja, const dbf::Tabela& tabela);
     // The key text of a record (UTF-8).
     void tekst(const dbf::Rekord& rekord, std::string& out) const;
+    // Its collation bytes (runtime::kluczSortowania of the text), text fields taken as stored.
+    void kluczSortowania(const dbf::Rekord& rekord, std::string& out) const;
     // The key text that every record whose leading field equals the value begins with, or nothing
     // when the order does not begin with that field or the value is of another kind. dokladny tells
     // whether every key with that beginning belongs to such a record, so no record need be read.
@@ -72,6 +74,9 @@ private:
         int szerokosc;
         std::string nazwa;
     };
+    // A part other than a stored text field, appended as text.
+    void dopiszTekst(const Czesc& c, const dbf::Rekord& rekord, std::string& out) const;
+
     std::vector<Czesc> czesci_;
     std::string opis_;
 };

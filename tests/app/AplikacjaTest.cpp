@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Aplikacja.h"
+#include "app/BlokadaKorzenia.h"
 #include "app/OknoGlowne.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/GOkno.h"
@@ -106,6 +107,26 @@ TEST_F(Host, BezKataloguRokuKomunikatZeSciezka) {
               (std::vector<std::string>{"Brak katalogu danych roku 2025: " + (katalog / "dane" / "2025" / "").string()}));
     EXPECT_EQ(host.oknoGlowne(), nullptr);
     EXPECT_FALSE(runtime::rejestr().zarejestrowana("SrodkiTrwale"));
+}
+
+// Another program holding the data root exclusively (a single-user installation) keeps this one out,
+// with one message and no window; once it ends, the host starts.
+TEST_F(Host, KorzenZajetyPrzezInnyProgramKomunikatIBezOkna) {
+    ASSERT_TRUE(runtime::MakeDir(katalog / "dane" / "2025"));
+    BlokadaKorzenia inny;
+    ASSERT_TRUE(inny.zajmij(katalog / "dane", true));
+    {
+        Aplikacja host(ustawienia);
+        EXPECT_FALSE(host.uruchom(ST_KATALOG_PROGRAMU));
+        const auto bledy = komunikaty.teksty(RodzajKomunikatu::Niepowodzenie);
+        ASSERT_EQ(bledy.size(), 1u);
+        EXPECT_NE(bledy[0].find("są już otwarte w innym programie"), std::string::npos) << bledy[0];
+        EXPECT_EQ(host.oknoGlowne(), nullptr);
+        EXPECT_FALSE(runtime::rejestr().zarejestrowana("SrodkiTrwale"));
+    }
+    inny.zwolnij();
+    Aplikacja host(ustawienia);
+    EXPECT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));
 }
 
 TEST_F(Host, ZrzutOknaGlownego) {

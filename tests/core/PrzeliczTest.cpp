@@ -10,6 +10,7 @@
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "suite/dbf/ObszarBlokad.h"
+#include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/trisko/Wartosci.h"
 #include "tests/core/RejestrSrodkow.h"
@@ -394,6 +395,8 @@ TEST_F(PrzeliczRejestr, NaprawaSezonuBezZapisuZapisanaPodBlokadaIZwolniona) {
 }
 
 TEST_F(PrzeliczRejestr, NaprawaSezonuBezZapisuGdyRekordZajetyTylkoDlaObliczenia) {
+    // Another station's lock: only a multi-user installation takes kernel locks.
+    runtime::pub().host.wersjaSieciowa = true;
     const int nSrodek = srodek({{"SEZON_M", true}});
     ObcaBlokada inny(katalogRoku(Rok) / "SRODKI.dbf", nSrodek);
     ASSERT_TRUE(inny.zablokuj());

@@ -140,7 +140,29 @@ TEST(Tabela, PolaPoNazwieBezWzgleduNaWielkosc) {
     EXPECT_EQ(t->indeksPola("nr_inwen"), 0u);
     EXPECT_EQ(t->indeksPola("Uwagi"), 6u);
     EXPECT_FALSE(t->indeksPola("NR_INWE").has_value());
+    using namespace std::string_view_literals;
+    for (std::string_view obca : {""sv, "NR_INWEN "sv, "NR_INWEN\0"sv, "NR_INWENNR_INWENNR_INWEN"sv, "NR_INWEŃ"sv})
+        EXPECT_FALSE(t->indeksPola(obca).has_value()) << obca;
     EXPECT_TRUE(t->maMemo());
+}
+
+// Every field of a wide table by its own name in either case, names sharing long beginnings included.
+TEST(Tabela, KazdePoleSzerokiejTabeliPoNazwie) {
+    std::string opis;
+    std::vector<std::string> nazwy;
+    for (int i = 0; i < 120; ++i) nazwy.push_back("KUP_" + std::to_string(i));
+    nazwy.push_back("KUP");
+    for (const auto& n : nazwy) opis += (opis.empty() ? "" : "; ") + n + " N(5)";
+    testy::PlikiWPamieci pliki;
+    auto t = pliki.utworz(opis);
+    ASSERT_TRUE(t);
+    for (size_t i = 0; i < nazwy.size(); ++i) {
+        std::string male = nazwy[i];
+        for (char& c : male) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(t->indeksPola(nazwy[i]), i);
+        EXPECT_EQ(t->indeksPola(male), i);
+    }
+    EXPECT_FALSE(t->indeksPola("KUP_120").has_value());
 }
 
 struct ZlaStruktura {

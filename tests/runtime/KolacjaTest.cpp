@@ -68,6 +68,17 @@ TEST(Kolacja, PorzadekScislyIZgodnyZKluczami) {
     }
 }
 
+// The key of a stored text, byte by byte, is the key of its decoded text.
+TEST(Kolacja, KluczZeStronyKodowejJakZTekstu) {
+    std::string wszystkie;
+    for (int b = 0; b < 256; ++b) wszystkie += static_cast<char>(b);
+    for (const std::string& cp852 : {wszystkie, std::string("ST/1  \xa5\x86 "), std::string()}) {
+        std::string k = "X";
+        runtime::dopiszKluczSortowaniaCp852(k, cp852);
+        EXPECT_EQ(k, "X" + runtime::kluczSortowania(runtime::zCp852(cp852)));
+    }
+}
+
 TEST(Kolacja, PoczatekTekstuDajePoczatekKlucza) {
     const std::string tekst = "Źdźbło 12-€ x";
     auto klucz = runtime::kluczSortowania(tekst);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -45,6 +46,27 @@ TEST(Indeks, ZgodnyZeWzoremPrzyLosowychZmianach) {
     std::vector<std::pair<std::string, uint32_t>> oczekiwane(wzor.begin(), wzor.end());
     EXPECT_EQ(zawartosc(ix), oczekiwane);
     EXPECT_FALSE(ix.usun("brak", 1));
+}
+
+// A bulk build orders entries given in any order: sorted, in a few ascending runs, or shuffled.
+TEST(Indeks, BudowaZWpisowWDowolnejKolejnosci) {
+    std::mt19937 los(11);
+    std::vector<std::pair<std::string, uint32_t>> rosnace;
+    for (uint32_t r = 1; r <= 2000; ++r) rosnace.emplace_back(std::to_string(1000 + r / 3), r);
+    auto serie = rosnace;  // three kinds appended one after another
+    for (auto& [k, r] : serie) k = std::to_string(r % 3) + k;
+    std::vector<std::pair<std::string, uint32_t>> duzoSerii;
+    for (uint32_t r = 1; r <= 2000; ++r) duzoSerii.emplace_back(std::to_string(r % 40) + std::to_string(r), r);
+    auto losowe = serie;
+    std::shuffle(losowe.begin(), losowe.end(), los);
+    for (const auto& wpisy : {rosnace, serie, duzoSerii, losowe, decltype(losowe){}}) {
+        Indeks ix;
+        ix.zbuduj(wpisy);
+        auto oczekiwane = wpisy;
+        std::sort(oczekiwane.begin(), oczekiwane.end());
+        EXPECT_EQ(zawartosc(ix), oczekiwane);
+        EXPECT_EQ(ix.rozmiar(), wpisy.size());
+    }
 }
 
 TEST(Indeks, RowneKluczeWKolejnosciRekordow) {

@@ -108,6 +108,60 @@ TEST_F(DwaObszary, DopisanieWidacWInnymObszarzeIZapytaniu) {
     EXPECT_EQ(kolumna("NR_INWEN"), Lista({"C", "A", "D", "B", "BB"}));
 }
 
+// Two areas on one record, each writing its own field while the first still holds the record: neither
+// write is lost, whichever area wrote last.
+TEST_F(DwaObszary, ZapisyDwochObszarowNaJednymRekordzieZostajaObydwa) {
+    Select(pierwszy);
+    ASSERT_TRUE(dbSeek("C"));
+    ASSERT_TRUE(RecLock());
+    Select(drugi);
+    ASSERT_TRUE(dbSeek("C"));
+    Select(pierwszy);
+    FieldPut("WARTOSC", 5.0);
+    Select(drugi);
+    FieldPut("MSC_AMO", 7);
+    FieldPut("NR_INWEN", "CC");
+    Select(pierwszy);
+    FieldPut("UMORZENIE", 2.0);
+    RecUnlock();
+    ZamknijObszar();
+    Select(drugi);
+    ZamknijObszar();
+    OtworzZbior("AMORTYZ", 4);
+    ASSERT_TRUE(dbSeek("CC"));
+    EXPECT_EQ(FieldGet("WARTOSC"), Value(5.0));
+    EXPECT_EQ(FieldGet("MSC_AMO"), Value(7));
+    EXPECT_EQ(FieldGet("UMORZENIE"), Value(2.0));
+    EXPECT_EQ(kolumna("NR_INWEN"), Lista({"A", "B", "CC", "D"}));
+}
+
+// An appended record takes its place in every order once its key fields are written one by one; one
+// deleted straight after its append is in none.
+TEST_F(DwaObszary, DopisanyRekordNaMiejscuPoZapisieKluczyAUsunietyWZadnym) {
+    Select(drugi);
+    ASSERT_EQ(kolumna("NR_INWEN"), Lista({"A", "B", "C", "D"}));
+    Select(pierwszy);
+    RecAppend();
+    FieldPut("MSC_AMO", 2);
+    FieldPut("NR_INWEN", "AB");
+    RecAppend();
+    FieldPut("NR_INWEN", "Z");
+    UsunRekord();
+    RecAppend();
+    FieldPut("NR_INWEN", "BA");
+    Select(drugi);
+    EXPECT_EQ(kolumna("NR_INWEN"), Lista({"A", "AB", "B", "BA", "C", "D"}));
+    EXPECT_EQ(xql("AB"), std::vector<uint32_t>{5});
+    EXPECT_TRUE(xql("Z").empty());
+    OtworzZbior("AMORTYZ", 1);  // Str(MSC_AMO,2)+NR_INWEN, built now
+    EXPECT_EQ(kolumna("NR_INWEN"), Lista({"BA", "AB", "A", "B", "C", "D"}));
+    Select(pierwszy);
+    FieldPut("NR_INWEN", "DA");
+    RecUnlock();
+    Select(drugi);
+    EXPECT_EQ(kolumna("NR_INWEN"), Lista({"A", "AB", "B", "C", "D", "DA"}));
+}
+
 TEST_F(DwaObszary, UsuniecieWJednymUkrywaWDrugim) {
     Select(drugi);
     ASSERT_TRUE(dbSeek("B"));

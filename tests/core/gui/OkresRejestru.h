@@ -102,8 +102,10 @@ protected:
         return w;
     }
 
-    // Every file of the three tables in a directory, with its bytes.
+    // Every file of the three tables in a directory, with its bytes (what the process still holds written
+    // first, as before any copy of the files).
     static PlikiTabel plikiTabel(const std::filesystem::path& katalog) {
+        trisko::PulaZbiorow::zapiszWszystko();
         PlikiTabel pliki;
         for (const char* tabela : {"AMORTYZ", "DOKUMENT", "SRODKI"})
             for (const std::string& nazwa : runtime::Directory(katalog / (std::string(tabela) + "*.*"))) {
