@@ -85,7 +85,16 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> PulaZbiorow::pobierz(const std::f
         // Replaced by another process: areas still on the old file keep it until they close.
         p.pliki.erase(it);
     }
-    auto o = OtwartaTabela::otworz(k, Definicja(plikDbf.stem().string()));
+    const DefinicjaTabeli* definicja = Definicja(plikDbf.stem().string());
+    // The same file by another path (a link): one open file, or the two would hide each other's writes.
+    for (auto& [sciezka, w] : p.pliki) {
+        if (w.tabela->tenSamPlik(st.st_dev, st.st_ino) && w.tabela->definicja() == definicja) {
+            w.uzycie = ++p.licznik;
+            p.pliki[k] = Wpis{w.tabela, p.licznik};
+            return p.pliki[k].tabela;
+        }
+    }
+    auto o = OtwartaTabela::otworz(k, definicja);
     if (!o) return o.blad();
     p.pliki[k] = Wpis{o.wartosc(), ++p.licznik};
     ogranicz(p);

@@ -49,6 +49,35 @@ TEST_F(Pula, JedenPlikDlaWszystkichObszarowIPoZamknieciu) {
     EXPECT_EQ(otwarteDeskryptory(plik), 1);  // kept for the next open
 }
 
+// One table by two paths (the year's directory behind a link): one open file, so a record written in
+// one area and still held there is what the other reads, and both areas' writes reach the file.
+TEST_F(Pula, TenSamPlikPrzezDowiazanieJednymPlikiem) {
+    auto plik = utworz("AMORTYZ");
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "1"}});
+    const fs::path dowiazanie = plik.parent_path().parent_path() / "dowiazanie";
+    fs::create_directory_symlink(plik.parent_path(), dowiazanie);
+    int a = OtworzZbior(plik.parent_path() / "AMORTYZ");
+    dbGoTop();
+    ASSERT_TRUE(RecLock());
+    FieldPut("MSC_AMO", 5);
+    int b = OtworzZbior(dowiazanie / "AMORTYZ");
+    dbGoTop();
+    EXPECT_EQ(tekstPola("MSC_AMO"), "5");
+    FieldPut("WARTOSC", 7.0);
+    Select(a);
+    RecUnlock();
+    for (int n : {a, b}) {
+        Select(n);
+        ZamknijZbior();
+    }
+    PulaZbiorow::zamknijWszystkie();
+    OtworzZbior(plik.parent_path() / "AMORTYZ");
+    dbGoTop();
+    EXPECT_EQ(tekstPola("MSC_AMO"), "5");
+    EXPECT_EQ(tekstPola("WARTOSC"), "7");
+    EXPECT_EQ(otwarteDeskryptory(plik), 1);
+}
+
 TEST_F(Pula, ZamknijWszystkieZwalniaPliki) {
     auto plik = utworz("SRODKI");
     dopiszDo("SRODKI", {{"NR_INWEN", "stary"}, {"UWAGI", "notatka"}});
