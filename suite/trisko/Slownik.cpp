@@ -1,6 +1,7 @@
 #include "suite/trisko/Slownik.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "suite/bexlin/FunkcjeSrodkowTrwalych.h"
 #include "suite/dbf/Rekord.h"
@@ -163,6 +164,8 @@ KluczPorzadku::KluczPorzadku(const DefinicjaPorzadku& definicja, const dbf::Tabe
         Czesc cz{c.rodzaj, indeks(c.pole), 0, c.szerokosc, c.pole};
         if (c.rodzaj == R::Tekst) cz.szerokosc = tabela.pole(cz.pole).dlugosc;
         if (c.rodzaj == R::NumerDokumentu) cz.pole2 = indeks("DOKUMENT");
+        const dbf::Pole& p = tabela.pole(cz.pole);
+        cz.calkowite = c.rodzaj == R::Liczba && p.typ == 'N' && p.dziesietne == 0 && p.dlugosc == c.szerokosc;
         czesci_.push_back(cz);
     }
 }
@@ -238,9 +241,14 @@ std::optional<std::string> KluczPorzadku::prefiksDla(std::string_view pole, cons
             dokladny = true;
             return runtime::PadR(t, c.szerokosc);
         }
-        case R::Liczba:
+        case R::Liczba: {
             if (!w.isLiczba()) return std::nullopt;
-            return runtime::Str(w.liczba(), c.szerokosc);
+            std::string t = runtime::Str(w.liczba(), c.szerokosc);
+            // A whole number in a field of whole numbers as wide as its text: only its own records
+            // begin so.
+            dokladny = c.calkowite && w.liczba() == std::trunc(w.liczba()) && t.find('*') == std::string::npos;
+            return t;
+        }
         case R::Data:
             if (!w.isData()) return std::nullopt;
             dokladny = true;

@@ -73,6 +73,7 @@ private:
         size_t pole2;
         int szerokosc;
         std::string nazwa;
+        bool calkowite = false;  // Liczba of a whole-number field as wide as the part
     };
     // A part other than a stored text field, appended as text.
     void dopiszTekst(const Czesc& c, const dbf::Rekord& rekord, std::string& out) const;

@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"FROM AMORTYZ WHERE ROK={1} AND NR_INWEN={2}", 2025, Value("7"), "MSC_AMO", {"1", "2"}},
         Przypadek{"FROM AMORTYZ WHERE ROK={1} AND MSC_AMO={2}", 2025, Value(2), "NR_INWEN", {"", "7"}},
         Przypadek{"FROM AMORTYZ WHERE ROK={1} AND MSC_AMO={2}", 2025, Value(3), "NR_INWEN", {}},
+        // A month with a fraction keys like a whole one after rounding, and matches none.
+        Przypadek{"FROM AMORTYZ WHERE ROK={1} AND MSC_AMO={2}", 2025, Value(1.6), "NR_INWEN", {}},
+        Przypadek{"FROM AMORTYZ WHERE ROK={1} AND MSC_AMO={2}", 2025, Value(2.0), "NR_INWEN", {"", "7"}},
+        Przypadek{"FROM AMORTYZ WHERE ROK={1} AND MSC_AMO={2}", 2025, Value(123), "NR_INWEN", {}},
         Przypadek{"FROM DOKUMENT WHERE ROK={1} AND DOKUMENT={2}", 2025, Value("LT"), "NR_INWEN", {"7", "8"}},
         Przypadek{"FROM SRODKI WHERE ROK={1} AND NR_INWEN={2}", 2024, Value("70"), "NAZWA", {"Dźwig 2024"}},
         Przypadek{"FROM SRODKI WHERE ROK={1} AND NR_INWEN={2}", 2025, Value("7 "), "NAZWA", {"Koparka 2025"}},
