@@ -1,5 +1,7 @@
 #include "statements/PlanPlanAmortyzacji.h"
 
+#include "statements/BudowaTabeliAmortyzacji.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -19,7 +21,6 @@
 #include "suite/trisko/Wartosci.h"
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/Kolor.h"
-#include "suite/velmor/OknoPostepu.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
@@ -36,71 +37,15 @@ const char* const kSekcja = "Środki trwałe";
 const char* const kNiepowodzenie = "Plan amortyzacji nie może zostać utworzony.";
 const char* const kRazem = "R A Z E M";
 
-const char* const kMiesiace[12] = {"MSC_01", "MSC_02", "MSC_03", "MSC_04", "MSC_05", "MSC_06",
-                                   "MSC_07", "MSC_08", "MSC_09", "MSC_10", "MSC_11", "MSC_12"};
-
 bool numeryczneNumery() { return runtime::pub().oFirma.NumerycznyNISt; }
 
 double liczba(std::string_view cPole) { return FieldGet(cPole).liczba(); }
 std::string tekst(std::string_view cPole) { return FieldGet(cPole).tekst(); }
-bool logiczny(std::string_view cPole) { return FieldGet(cPole).logiczny(); }
 
-// "00", the separator, "00", the separator, "0000": the text the date tests compare with.
-std::string granicaDaty() {
-    const char s = runtime::pub().Opcje.separatorDaty;
-    return std::string("00") + s + "00" + s + "0000";
-}
-
-// The build's test: the date's text sorts at or above the boundary.
-bool ustawionaWBudowie(runtime::Data d) { return runtime::DToC(d) >= granicaDaty(); }
-
-// The list's test: above it.
-bool ustawionaNaLiscie(runtime::Data d) { return runtime::DToC(d) > granicaDaty(); }
-
-// What the projection reads of the asset's SRODKI record.
-struct Srodek {
-    std::string cNrInwen;
-    double nMiesOa = 0;
-    double nWartInwen = 0;
-    double nStAmort = 0;
-    bool lTrzy = false;
-    bool lProporcja = false;
-    bool lPiecdzies = false;
-    double nWart50 = 0;
-    runtime::Data dDataPrz;
-    std::string cMiesNamor;
-    double nUmorzenie = 0;
-    runtime::Data dDataLik;
-    bool lBrakAmo = false;
-    std::string cSezon;
-};
-
-Srodek czytajSrodek() {
-    Srodek s;
-    s.cNrInwen = tekst("NR_INWEN");
-    s.nMiesOa = liczba("MIES_OA");
-    s.nWartInwen = liczba("WART_INWEN");
-    s.nStAmort = liczba("ST_AMORT");
-    s.lTrzy = logiczny("TRZY");
-    s.lProporcja = logiczny("PROPORCJA");
-    s.lPiecdzies = logiczny("PIECDZIES");
-    s.nWart50 = liczba("WART_50");
-    s.dDataPrz = FieldGet("DATA_PRZ").data();
-    s.cMiesNamor = tekst("MIES_NAMOR");
-    s.nUmorzenie = liczba("UMORZENIE");
-    s.dDataLik = FieldGet("DATA_LIK").data();
-    s.lBrakAmo = logiczny("BRAK_AMO");
-    s.cSezon = tekst("SEZON");
-    return s;
-}
-
-// A number at the start of a text, as Val reads it (empty or not a number: 0).
-double wartoscTekstu(const std::string& t) {
-    const std::string s = runtime::AllTrim(t);
-    size_t n = 0;
-    while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
-    return n == 0 ? 0 : std::stod(s.substr(0, n));
-}
+using Srodek = BudowaTabeliAmortyzacji::Srodek;
+constexpr auto ustawionaNaLiscie = &BudowaTabeliAmortyzacji::ustawionaNaLiscie;
+constexpr auto ustawionaWBudowie = &BudowaTabeliAmortyzacji::ustawionaWBudowie;
+constexpr auto wartoscTekstu = &BudowaTabeliAmortyzacji::wartoscTekstu;
 
 // The months after the last booked month that is not 0, projected in place.
 void prognozuj(const Srodek& s, std::array<double, 12>& aKwoty) {
@@ -230,7 +175,7 @@ bool PlanPlanAmortyzacji::zbuduj() {
     oLista.addColumn(niezerowe("WSKAZNIK"), 7, "Wsp.\rprzel.\r", "N");
     static const char* const kNazwy[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",         "Czerwiec",
                                            "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
-    for (size_t m = 0; m < 12; ++m) oLista.addColumn(trisko::BlokPola(kMiesiace[m], "UN"), 15, kNazwy[m], "N");
+    for (size_t m = 0; m < 12; ++m) oLista.addColumn(trisko::BlokPola(BudowaTabeliAmortyzacji::kolumnaMiesiaca(static_cast<int>(m) + 1), "UN"), 15, kNazwy[m], "N");
     oLista.setLeftFrozen({1});
 
     if (!runtime::pub().Opcje.tabelaBezKoloru) {
@@ -273,36 +218,20 @@ void PlanPlanAmortyzacji::destroy() {
 
 bool PlanPlanAmortyzacji::TabelaP() {
     const runtime::Publiczne& p = runtime::pub();
-    int nAmortyz = 0;
-    int nDokument = 0;
-    int nSrodki = 0;
-    std::unique_ptr<velmor::OknoPostepu> oPostep;
+    BudowaTabeliAmortyzacji oBudowa;
 
     trisko::ErrorBlockEx obsluga([](const runtime::BladWykonania& e) { velmor::Diagnostyka::raportujBlad(e); });
     const bool lWynik = trisko::Sekwencja([&] {
-        trisko::Select(WorkSpace);
-        trisko::dbZap();
-
-        nAmortyz = trisko::OtworzZbior("AMORTYZ");
-        nDokument = trisko::OtworzZbior("DOKUMENT");
-        nSrodki = trisko::OtworzZbior("SRODKI");
-        trisko::OrdSetFocus(numeryczneNumery() ? 3 : 1);
-        if (FiltrLogiczny.empty())
-            trisko::dbClearFilter();
-        else if (!trisko::dbSetFilter(FiltrLogiczny))
-            // Built unfiltered, the plan would show assets the user left out.
-            throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + FiltrLogiczny);
-
-        oPostep = std::make_unique<velmor::OknoPostepu>(trisko::LastRec());
+        oBudowa.otworz(WorkSpace, FiltrLogiczny);
         double nSumaBrutto = 0;
         std::array<double, 12> aSumy{};
 
         trisko::dbGoTop();
         while (!trisko::Eof()) {
-            const Srodek s = czytajSrodek();
+            const Srodek s = BudowaTabeliAmortyzacji::czytaj();
             if (ustawionaWBudowie(s.dDataLik) && s.dDataLik.rok() < p.RokKsiegowy) {
                 trisko::dbSkip();
-                oPostep->Zrob();
+                oBudowa.krok();
                 continue;
             }
             struct {
@@ -317,19 +246,7 @@ bool PlanPlanAmortyzacji::TabelaP() {
             const double nBrutto = v - s.nUmorzenie <= 0 ? 0 : v - s.nUmorzenie;
             nSumaBrutto += nBrutto;
 
-            // The booked write-offs; two records of one month add up.
-            std::array<double, 12> aKwoty{};
-            trisko::Select(nAmortyz);
-            trisko::OrdSetFocus(2);
-            trisko::dbSeek(Value(s.cNrInwen));
-            while (!trisko::Eof() && tekst("NR_INWEN") == s.cNrInwen) {
-                const double nMsc = liczba("MSC_AMO");
-                if (nMsc < 1 || nMsc > 12 || nMsc != static_cast<int>(nMsc))
-                    throw runtime::BladWykonania("Odpis środka " + runtime::AllTrim(s.cNrInwen) +
-                                                 " w miesiącu spoza zakresu 1 do 12: " + trisko::StrTrim(nMsc));
-                aKwoty[static_cast<size_t>(nMsc) - 1] += liczba("WARTOSC");
-                trisko::dbSkip();
-            }
+            std::array<double, 12> aKwoty = oBudowa.zaksiegowane(s.cNrInwen);
 
             trisko::Select(WorkSpace);
             trisko::RecAppend();
@@ -351,21 +268,17 @@ bool PlanPlanAmortyzacji::TabelaP() {
             // A liquidated or sold asset and one kept out of depreciation keep their booked amounts only.
             if (!ustawionaWBudowie(s.dDataLik) && !s.lBrakAmo) prognozuj(s, aKwoty);
             for (size_t m = 0; m < 12; ++m) {
-                trisko::FieldPut(kMiesiace[m], aKwoty[m]);
+                trisko::FieldPut(BudowaTabeliAmortyzacji::kolumnaMiesiaca(static_cast<int>(m) + 1), aKwoty[m]);
                 aSumy[m] += aKwoty[m];
             }
             trisko::RecUnlock();
 
-            trisko::Select(nSrodki);
+            trisko::Select(oBudowa.srodki());
             trisko::dbSkip();
-            oPostep->Zrob();
+            oBudowa.krok();
         }
 
-        for (int* nObszar : {&nDokument, &nSrodki, &nAmortyz}) {
-            trisko::Select(*nObszar);
-            trisko::ZamknijZbior(true);
-            *nObszar = 0;
-        }
+        oBudowa.zamknij();
 
         trisko::Select(WorkSpace);
         trisko::dbGoTop();
@@ -373,21 +286,17 @@ bool PlanPlanAmortyzacji::TabelaP() {
         trisko::FieldPut("RAZEM", true);
         trisko::FieldPut("NAZWA", kRazem);
         trisko::FieldPut("WART_INWEN", nSumaBrutto);
-        for (size_t m = 0; m < 12; ++m) trisko::FieldPut(kMiesiace[m], aSumy[m]);
+        for (size_t m = 0; m < 12; ++m)
+            trisko::FieldPut(BudowaTabeliAmortyzacji::kolumnaMiesiaca(static_cast<int>(m) + 1), aSumy[m]);
         trisko::FieldPut("BRUTTO", nSumaBrutto);
         trisko::RecUnlock();
         trisko::dbGoTop();
 
-        oPostep.reset();
+        oBudowa.zakoncz();
     });
     if (lWynik) return true;
 
-    for (int nObszar : {nDokument, nSrodki, nAmortyz}) {
-        if (nObszar == 0) continue;
-        trisko::Select(nObszar);
-        trisko::ZamknijZbior(true);
-    }
-    oPostep.reset();
+    oBudowa.sprzatnij();
     destroy();
     trisko::Niepowodzenie(kNiepowodzenie);
     return false;
