@@ -348,7 +348,7 @@ void PoleNumeruDokumentuSrodkaTrwalego::gwiazdka(std::optional<velmor::Kolor> ko
     auto* znak = new velmor::XbpStaticScalable(setParent(), Punkt(p.x - 12, p.y));
     znak->AutoSize = true;
     znak->type = velmor::XbpStaticScalable::TypTekst;
-    znak->caption = "*";
+    znak->caption.assign(1, '*');
     znak->setColorFG(kolor.value_or(velmor::GraMakeRGBColor({255, 0, 0})));
     znak->setFont(velmor::Czcionka::stworz(std::nullopt, velmor::DpiScale::Scale(20)));
     znak->create();
