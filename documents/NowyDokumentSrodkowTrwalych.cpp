@@ -1,0 +1,160 @@
+#include "documents/NowyDokumentSrodkowTrwalych.h"
+
+#include <algorithm>
+
+#include "core/FunkcjeAmortyzacji.h"
+#include "documents/SlotyOknaEdycji.h"
+#include "fields/PoleDanychSrodkaTrwalego.h"
+#include "fields/PoleKst.h"
+#include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
+#include "fields/PoleSamochoduOsobowego20kEur.h"
+#include "fields/PoleTypuAmortyzacji.h"
+#include "fields/PoleWDniuPrzekazania.h"
+#include "fields/PoleWartosciSrodkaTrwalego.h"
+#include "suite/caldur/PoleKlienta.h"
+#include "suite/pandel/Drukuj.h"
+#include "suite/runtime/Blad.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/trisko/Wartosci.h"
+#include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/PrzyciskZIkona.h"
+
+namespace {
+
+using S = SlotyOknaEdycji;
+
+// The field of a slot as the class the window put there; an empty slot or another class gives null.
+template <class T>
+T* wSlocie(const velmor::OknoEdycji::Sloty<velmor::Kontrolka*>& pole, int n) {
+    return n <= pole.size() ? dynamic_cast<T*>(pole[n]) : nullptr;
+}
+
+template <class T>
+T& wymaganyWSlocie(const velmor::OknoEdycji& okno, int n, const char* klasa) {
+    if (T* p = wSlocie<T>(okno.Pole, n)) return *p;
+    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" nie jest polem " + klasa +
+                                 ".");
+}
+
+runtime::Value dana(const velmor::KontrolkaWartosci* k) { return k ? k->PobierzDana() : runtime::Value(); }
+
+}  // namespace
+
+void NowyDokumentSrodkowTrwalych::initClass() { velmor::OknoEdycji::initClass(); }
+
+NowyDokumentSrodkowTrwalych& NowyDokumentSrodkowTrwalych::init(const std::string& cTytul, int nWorkSpace, int nRekord,
+                                                               velmor::ProstaPrzegladarka* oZrodlo) {
+    velmor::OknoEdycji::init(cTytul, nWorkSpace, nRekord, oZrodlo);
+    return *this;
+}
+
+NowyDokumentSrodkowTrwalych& NowyDokumentSrodkowTrwalych::dodajPrzyciskDrukowania() {
+    auto* p = new velmor::PrzyciskZIkona(&drawingArea(), std::nullopt,
+                                         velmor::Rozmiar(SzerokoscPrzycisku, WysokoscPrzycisku), TekstDrukuj,
+                                         IkonaDrukuj);
+    p->helplink = velmor::Pomoc(PomocDrukuj);
+    p->activate = [this](const runtime::Value&, const runtime::Value&, velmor::Przycisk&) { drukuj(); };
+    Przycisk.push_back(p);
+    return *this;
+}
+
+void NowyDokumentSrodkowTrwalych::ustawDateDokumentu() {
+    auto& data = wymaganyWSlocie<velmor::PoleDaty>(*this, S::Data, "daty");
+    const runtime::Publiczne& p = runtime::pub();
+    // An emptied day part starts the month.
+    const int nDzien = std::max(1, static_cast<int>(data.Pole(1).PobierzDana().liczba()));
+    const int nOstatni = trisko::OstatniDzien(p.RokKsiegowy, p.MiesiacKsiegowy);
+    data.Pole(1).setData(runtime::StrZero(std::min(nOstatni, nDzien), 2));
+    data.Pole(2).setData(runtime::StrZero(p.MiesiacKsiegowy, 2));
+    data.Pole(3).setData(runtime::StrZero(p.RokKsiegowy, 4));
+}
+
+double NowyDokumentSrodkowTrwalych::miesiecznyOdpis() const {
+    auto& wartosci = wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci, "wartości");
+    auto& samochod = wymaganyWSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod, "samochodu osobowego");
+    const double nOdpis = wartosci.oMiesiecznyOdpis->PobierzDana().liczba();
+    return samochod.czy() ? std::min(samochod.miesiecznyOdpisMax(), nOdpis) : nOdpis;
+}
+
+double NowyDokumentSrodkowTrwalych::wartoscAmortyzacjiLikwidacji() {
+    trisko::ZachowajObszar wybrany;
+    if (cSymbol != "LT") return 0;
+    const int nMiesiac =
+        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji, "daty").PobierzDana().data().miesiac();
+    // Without a date there is no month to ask for.
+    if (nMiesiac == 0) return 0;
+    trisko::Select(WorkSpace);
+    return FunkcjeAmortyzacji::przelicz(nMiesiac, false).nOdpis;
+}
+
+runtime::Tablica NowyDokumentSrodkowTrwalych::pobierzDaneDoDokumentu() const {
+    runtime::Tablica aDane;
+    for (const char* pole : PolaMigawki) aDane.push_back(trisko::FieldGet(pole));
+    return aDane;
+}
+
+NowyDokumentSrodkowTrwalych& NowyDokumentSrodkowTrwalych::wstawDaneDoDokumentu(const runtime::Tablica& aDane) {
+    constexpr size_t n = std::size(PolaMigawki);
+    if (aDane.size() != n)
+        throw runtime::BladWykonania("Dane środka trwałego do dokumentu mają " + std::to_string(aDane.size()) +
+                                     " elementów zamiast " + std::to_string(n) + ".");
+    for (size_t i = 0; i < n; ++i) trisko::FieldPut(PolaMigawki[i], aDane[i]);
+    return *this;
+}
+
+runtime::Tablica NowyDokumentSrodkowTrwalych::tablicaWydruku() {
+    runtime::Tablica a(DlugoscTablicyWydruku);
+    auto e = [&a](int i) -> runtime::Value& { return a[static_cast<size_t>(i) - 1]; };
+    trisko::Select(WorkSpace);
+
+    for (int i = 1; i <= DlugoscTablicyWydruku; ++i) {
+        if (auto* k = wSlocie<velmor::KontrolkaWartosci>(Pole, i))
+            e(i) = k->PobierzDana();
+        else if (auto* numer = wSlocie<PoleNumeruDokumentuSrodkaTrwalego>(Pole, i))
+            e(i) = numer->pobierzDana();
+    }
+    if (auto* w = wSlocie<PoleWartosciSrodkaTrwalego>(Pole, S::Wartosci)) {
+        e(10) = dana(w->oWartoscPoczatkowa);
+        e(11) = dana(w->oWartoscDotychczasowegoUmozenia);
+        e(15) = dana(w->oWartoscInwentarzowa);
+        e(12) = dana(w->oRodzajAmortyzacji);
+        e(13) = dana(w->oStawkaAmortyzacji);
+        e(14) = dana(w->oWspolczynnik);
+    }
+    if (auto* d = wSlocie<PoleDanychSrodkaTrwalego>(Pole, S::DaneSrodka)) {
+        e(7) = dana(d->oNumerInwentarzowy);
+        e(8) = dana(d->oKst);
+        e(9) = dana(d->oNazwa);
+        e(25) = dana(d->oCharakterystyka);
+        e(26) = dana(d->oDostawca);
+        e(27) = dana(d->oMiejsce);
+    }
+    if (auto* dzien = wSlocie<PoleWDniuPrzekazania>(Pole, S::WDniuPrzekazania);
+        dzien && dzien->oPiecdziesiatTysiecy) {
+        e(35) = dana(dzien->oPiecdziesiatTysiecy);
+        e(36) = dana(dzien->oPiecdziesiatTysiecyWartosc);
+    }
+    if (cSymbol == "LT") {
+        const double nOdpis = wartoscAmortyzacjiLikwidacji();
+        if (e(15).isLiczba()) e(15) = trisko::Zaokraglij(e(15).liczba() - nOdpis, 2);
+        if (e(11).isLiczba()) e(11) = trisko::Zaokraglij(e(11).liczba() + nOdpis, 2);
+    }
+    return a;
+}
+
+NowyDokumentSrodkowTrwalych& NowyDokumentSrodkowTrwalych::drukuj() {
+    using Drukowanie = void (*)(const runtime::Tablica&);
+    const std::pair<const char*, Drukowanie> formularze[] = {
+        {"BO", pandel::DrukujBO}, {"OT", pandel::DrukujOT}, {"MT", pandel::DrukujMT},
+        {"PT", pandel::DrukujPT}, {"LT", pandel::DrukujLT}, {"PK", pandel::DrukujPK},
+    };
+    const auto* formularz = std::find_if(std::begin(formularze), std::end(formularze),
+                                         [this](const auto& f) { return cSymbol == f.first; });
+    const runtime::Tablica a = tablicaWydruku();
+    if (formularz != std::end(formularze)) formularz->second(a);
+    return *this;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The slots of Pole in the asset edit windows: which field each window puts where. Every window uses
+// the slots its document needs; the others stay empty. The document print array takes element i from
+// slot i (1 to 36).
+#include "suite/velmor/OknoEdycji.h"
+
+struct SlotyOknaEdycji {
+    static constexpr int Liczba = velmor::OknoEdycji::LiczbaPol;
+
+    static constexpr int Symbol = 1;                  // document type code
+    static constexpr int Numer = 2;                   // PoleNumeruDokumentuSrodkaTrwalego
+    static constexpr int Data = 3;                    // document date, a PoleDaty
+    static constexpr int NumerZakupu = 4;             // purchase document number
+    static constexpr int DataZakupu = 5;
+    static constexpr int DataPrzekazania = 6;         // date of acceptance for use
+    static constexpr int DaneSrodka = 7;              // PoleDanychSrodkaTrwalego
+    static constexpr int Wartosci = 10;               // PoleWartosciSrodkaTrwalego
+    static constexpr int DataLikwidacji = 19;         // a PoleDaty
+    static constexpr int PodstawaLikwidacji = 20;
+    static constexpr int WartoscModernizacji = 21;
+    static constexpr int ZmianaWartosci = 22;         // "PK": change of the depreciation base
+    static constexpr int ZmianaUmorzenia = 23;        // "PK": change of the accumulated depreciation
+    static constexpr int ZmianaOdpisu = 24;           // "PK": change of the month's write-off
+    static constexpr int WDniuPrzekazania = 30;       // PoleWDniuPrzekazania
+    static constexpr int DataZmianyMiejsca = 32;
+    static constexpr int PodstawaZmianyMiejsca = 33;
+    static constexpr int NoweMiejsce = 34;
+    static constexpr int Samochod = 37;               // PoleSamochoduOsobowego20kEur
+    static constexpr int Kup = 42;                    // PoleKup
+    static constexpr int Sprzedaz = 46;               // the liquidation is a sale
+};
