@@ -1,0 +1,164 @@
+#include "documents/ModernizacjaSrodkaTrwalego.h"
+
+#include "documents/SlotyOknaEdycji.h"
+#include "fields/PoleDanychSrodkaTrwalego.h"
+#include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
+#include "fields/PoleWartosciSrodkaTrwalego.h"
+#include "suite/runtime/Blad.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Komunikaty.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/trisko/Wartosci.h"
+#include "suite/velmor/Napis.h"
+#include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/PoleZlotowki.h"
+
+namespace {
+
+using S = SlotyOknaEdycji;
+using velmor::Punkt;
+
+template <class T>
+T& wSlocie(const velmor::OknoEdycji& okno, int n) {
+    if (auto* p = dynamic_cast<T*>(okno.Pole[n])) return *p;
+    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" ma inny typ.");
+}
+
+velmor::KontrolkaWartosci& wartoscWSlocie(const velmor::OknoEdycji& okno, int n) {
+    return wSlocie<velmor::KontrolkaWartosci>(okno, n);
+}
+
+}  // namespace
+
+void ModernizacjaSrodkaTrwalego::initClass() { NowyDokumentSrodkowTrwalych::initClass(); }
+
+ModernizacjaSrodkaTrwalego& ModernizacjaSrodkaTrwalego::init(const std::string& cTytul, int nWorkSpace, int nRekord,
+                                                             velmor::ProstaPrzegladarka* oZrodlo) {
+    NowyDokumentSrodkowTrwalych::init(cTytul, nWorkSpace, nRekord, oZrodlo);
+    return *this;
+}
+
+velmor::OknoEdycji& ModernizacjaSrodkaTrwalego::TworzPola() {
+    KluczPowtarzalny = true;
+    PozycjaKlucza = 2;
+    Pole = Sloty<velmor::Kontrolka*>(S::Liczba);
+    PierwszePole = 2;
+    cSymbol = "MT";
+    Rozmiar = {740, 410};
+    velmor::Kontrolka* obszar = &drawingArea();
+
+    new velmor::Napis(obszar, Punkt(10, 350), "Dokument");
+    auto* symbol = new velmor::PoleTekstowe(obszar, Punkt(140, 350), velmor::Rozmiar(25, 20), 2);
+    symbol->create();
+    symbol->disable();
+    symbol->UstawDana(cSymbol);
+    symbol->wymagane();
+    Pole[S::Symbol] = symbol;
+    Pole[S::Numer] =
+        &(new PoleNumeruDokumentuSrodkaTrwalego(obszar, Punkt(175, 350), cSymbol))->create(velmor::Pomoc(520));
+
+    new velmor::Napis(obszar, Punkt(10, 320), "Data dokumentu");
+    Pole[S::Data] = &(new velmor::PoleDaty(obszar, Punkt(140, 320)))->create(velmor::Pomoc(521));
+
+    auto* dane = new PoleDanychSrodkaTrwalego(obszar, Punkt(10, 200), velmor::Rozmiar(720, 120));
+    dane->create();
+    dane->bRekord = [this] { return Rekord; };
+    dane->disable();
+    Pole[S::DaneSrodka] = dane;
+
+    auto* wartosci = new PoleWartosciSrodkaTrwalego(obszar, Punkt(10, 80), velmor::Rozmiar(720, 120));
+    wartosci->bDataDokumentu = [this] { return wartoscWSlocie(*this, S::Data).PobierzDana().data(); };
+    wartosci->Tryb = 0;
+    wartosci->Typ = cSymbol;
+    wartosci->create();
+    wartosci->disable();
+    Pole[S::Wartosci] = wartosci;
+
+    new velmor::Napis(obszar, Punkt(10, 50), "Wartość modernizacji");
+    auto* kwota = new velmor::PoleZlotowki(obszar, Punkt(140, 50), velmor::Rozmiar(115, 20));
+    kwota->Ustaw(10, 2, true).create(velmor::Pomoc(542));
+    kwota->wymagane();
+    Pole[S::WartoscModernizacji] = kwota;
+
+    dodajPrzyciskDrukowania();
+    return *this;
+}
+
+velmor::OknoEdycji& ModernizacjaSrodkaTrwalego::WypelnijPola() {
+    ustawDateDokumentu();
+    dane().wypelnij();
+    wartosci().wypelnij();
+    return *this;
+}
+
+bool ModernizacjaSrodkaTrwalego::SaZmiany() { return true; }
+
+bool ModernizacjaSrodkaTrwalego::PolaWypelnione() {
+    if (!numer().waliduj()) return false;
+    const int nRok = runtime::pub().RokKsiegowy;
+    if (wartoscWSlocie(*this, S::Data).PobierzDana().data().rok() != nRok) {
+        NieprawidlowePole(TekstInnegoRoku + runtime::AllTrim(runtime::Str(nRok)), S::Data);
+        return false;
+    }
+    const double nKwota = kwota();
+    if (nKwota == 0) {
+        NieprawidlowePole(TekstBrakuWartosci, S::WartoscModernizacji);
+        return false;
+    }
+    // Rounded to the cent, so that a detachment of exactly the net value asks nothing.
+    const double nNetto = wartosci().oWartoscInwentarzowa->PobierzDana().liczba();
+    if (trisko::Zaokraglij(nKwota + nNetto, 2) < 0 && !trisko::Pytanie(PytanieUjemnejWartosci)) return false;
+    return true;
+}
+
+velmor::OknoEdycji& ModernizacjaSrodkaTrwalego::ZapiszZmiany() {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    if (!trisko::RecLock()) return *this;
+    const runtime::Tablica aDane = pobierzDaneDoDokumentu();
+
+    trisko::OtworzZbior("DOKUMENT");
+    trisko::RecAppend();
+    try {
+        wstawDaneDoDokumentu(aDane);
+        trisko::FieldPut("DOKUMENT", wartoscWSlocie(*this, S::Symbol).PobierzDana());
+        trisko::FieldPut("NUMER_DOK", numer().pobierzDana());
+        trisko::FieldPut("NUMER_DOKS", !numer().czyDowolny());
+        trisko::FieldPut("DATA_DOK", wartoscWSlocie(*this, S::Data).PobierzDana());
+        trisko::FieldPut("WARTOSC", kwota());
+        if (trisko::FieldGet("WART_INWEN").liczba() < 0) trisko::FieldPut("WART_INWEN", 0.0);
+    } catch (...) {
+        // A document that could not be written whole is not left behind.
+        trisko::UsunRekord();
+        trisko::RecUnlock();
+        trisko::ZamknijZbior(true);
+        trisko::Select(WorkSpace);
+        trisko::RecUnlock();
+        throw;
+    }
+    trisko::RecUnlock();
+    trisko::ZamknijZbior(true);
+
+    trisko::Select(WorkSpace);
+    trisko::RecUnlock();
+    return *this;
+}
+
+PoleNumeruDokumentuSrodkaTrwalego& ModernizacjaSrodkaTrwalego::numer() const {
+    return wSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+}
+
+PoleDanychSrodkaTrwalego& ModernizacjaSrodkaTrwalego::dane() const {
+    return wSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
+}
+
+PoleWartosciSrodkaTrwalego& ModernizacjaSrodkaTrwalego::wartosci() const {
+    return wSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+}
+
+double ModernizacjaSrodkaTrwalego::kwota() const {
+    return wartoscWSlocie(*this, S::WartoscModernizacji).PobierzDana().liczba();
+}
