@@ -1,0 +1,273 @@
+#include "documents/LikwidacjaSrodkaTrwalego.h"
+
+#include "core/FunkcjeAmortyzacji.h"
+#include "documents/SlotyOknaEdycji.h"
+#include "fields/PoleDanychSrodkaTrwalego.h"
+#include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
+#include "fields/PoleWartosciSrodkaTrwalego.h"
+#include "suite/orvik/EdycjaWpisu.h"
+#include "suite/runtime/Blad.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Komunikaty.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/trisko/Wartosci.h"
+#include "suite/velmor/Napis.h"
+#include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/PoleZaznaczenia.h"
+#include "suite/velmor/PrzyciskZIkona.h"
+#include "suite/velmor/XbpMenu.h"
+
+namespace {
+
+using S = SlotyOknaEdycji;
+using runtime::Data;
+using velmor::Punkt;
+
+template <class T>
+T& wSlocie(const velmor::OknoEdycji& okno, int n) {
+    if (auto* p = dynamic_cast<T*>(okno.Pole[n])) return *p;
+    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" ma inny typ.");
+}
+
+}  // namespace
+
+void LikwidacjaSrodkaTrwalego::initClass() { NowyDokumentSrodkowTrwalych::initClass(); }
+
+LikwidacjaSrodkaTrwalego& LikwidacjaSrodkaTrwalego::init(const std::string& cTytul, int nWorkSpace, int nRekord,
+                                                         velmor::ProstaPrzegladarka* oZrodlo) {
+    NowyDokumentSrodkowTrwalych::init(cTytul, nWorkSpace, nRekord, oZrodlo);
+    return *this;
+}
+
+velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::TworzPola() {
+    cSymbol = "LT";
+    Poruszanie = false;
+    KluczPowtarzalny = true;
+    Pole = Sloty<velmor::Kontrolka*>(S::Liczba);
+    Rozmiar = {740, 410};
+    velmor::Kontrolka* obszar = &drawingArea();
+
+    new velmor::Napis(obszar, Punkt(10, 350), "Dokument");
+    auto* symbol = new velmor::PoleTekstowe(obszar, Punkt(140, 350), velmor::Rozmiar(25, 20), 2);
+    symbol->create();
+    symbol->disable();
+    symbol->UstawDana(cSymbol);
+    symbol->wymagane();
+    Pole[S::Symbol] = symbol;
+    Pole[S::Numer] = &(new PoleNumeruDokumentuSrodkaTrwalego(obszar, Punkt(175, 350), cSymbol))->create(velmor::Pomoc(520));
+
+    new velmor::Napis(obszar, Punkt(10, 320), "Data dokumentu");
+    Pole[S::Data] = &(new velmor::PoleDaty(obszar, Punkt(140, 320)))->create(velmor::Pomoc(521));
+
+    auto* daneSrodka = new PoleDanychSrodkaTrwalego(obszar, Punkt(10, 200), velmor::Rozmiar(720, 120));
+    daneSrodka->create();
+    daneSrodka->bRekord = [this] { return Rekord; };
+    daneSrodka->disable();
+    Pole[S::DaneSrodka] = daneSrodka;
+
+    auto* panel = new PoleWartosciSrodkaTrwalego(obszar, Punkt(10, 80), velmor::Rozmiar(720, 120));
+    panel->bDataDokumentu = [this] { return data(S::Data).PobierzDana().data(); };
+    panel->bDataPrzekazaniaDoUzytkowania = [this] { return dDataPrzekazaniaDoUzytkowania; };
+    panel->Tryb = 0;
+    panel->Typ = cSymbol;
+    panel->create();
+    panel->disable();
+    Pole[S::Wartosci] = panel;
+
+    new velmor::Napis(obszar, Punkt(10, 50), "Data likwidacji lub zbycia");
+    auto* likwidacja = new velmor::PoleDaty(obszar, Punkt(140, 50));
+    likwidacja->create(velmor::Pomoc(540));
+    likwidacja->UstawDana(Data());
+    Pole[S::DataLikwidacji] = likwidacja;
+
+    new velmor::Napis(obszar, Punkt(280, 50), "Podstawa");
+    auto* podstawa = new velmor::PoleTekstowe(obszar, Punkt(370, 50), velmor::Rozmiar(230, 20), 25);
+    podstawa->create(velmor::Pomoc(541));
+    podstawa->wymagane();
+    Pole[S::PodstawaLikwidacji] = podstawa;
+
+    Pole[S::Sprzedaz] = &(new velmor::PoleZaznaczenia(obszar, Punkt(610, 50), "Czy sprzedawany"))
+                             ->create(velmor::Pomoc("Zaznacz jeśli likwidowany środek jest sprzedawany"));
+
+    dodajPrzyciskDrukowania();
+    auto* ksieguj = new velmor::PrzyciskZIkona(obszar, Punkt(260, Przycisk[PrzyciskAnuluj]->currentPos().y),
+                                               velmor::Rozmiar(100, 25), TekstKsieguj, IkonaKsieguj);
+    ksieguj->activate = [this](const runtime::Value&, const runtime::Value&, velmor::Przycisk& przycisk) {
+        KsiegujMenu(przycisk, this);
+    };
+    ksieguj->helplink = velmor::Pomoc(PomocKsieguj);
+    Przycisk.push_back(ksieguj);
+    return *this;
+}
+
+velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::WypelnijPola() {
+    ustawDateDokumentu();
+    dDataPrzekazaniaDoUzytkowania = trisko::FieldGet("DATA_PRZ").data();
+    dane().wypelnij();
+    wartosci().wypelnij();
+    const Data dzis = runtime::Date();
+    data(S::DataLikwidacji).UstawDana(dzis < dDataPrzekazaniaDoUzytkowania ? dDataPrzekazaniaDoUzytkowania : dzis);
+    return *this;
+}
+
+bool LikwidacjaSrodkaTrwalego::SaZmiany() { return true; }
+
+bool LikwidacjaSrodkaTrwalego::PolaWypelnione() {
+    const int nRok = runtime::pub().RokKsiegowy;
+    const std::string cOstatni =
+        runtime::StrZero(nRok, 4) + runtime::StrZero(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 2);
+
+    if (!numer().waliduj()) return false;
+    if (data(S::Data).PobierzDana().data().rok() != nRok) {
+        NieprawidlowePole(TekstInnegoRoku + trisko::StrTrim(nRok), S::Data);
+        return false;
+    }
+    velmor::PoleDaty& likwidacja = data(S::DataLikwidacji);
+    if (dDataPrzekazaniaDoUzytkowania > likwidacja.PobierzDana().data()) {
+        NieprawidlowePole(TekstPrzedPrzyjeciem, S::DataLikwidacji);
+        return false;
+    }
+    const std::string cLikwidacja = runtime::StrZero(likwidacja.Pole(3).PobierzDana().liczba(), 4) +
+                                    runtime::StrZero(likwidacja.Pole(2).PobierzDana().liczba(), 2);
+    if (cLikwidacja <= cOstatni) {
+        NieprawidlowePole(TekstOstatniejAmortyzacji + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                              TekstNastepnegoMiesiaca,
+                          S::DataLikwidacji);
+        return false;
+    }
+    if (runtime::AllTrim(wartosc(S::PodstawaLikwidacji).PobierzDana().tekst()).empty()) {
+        NieprawidlowePole(TekstBrakuPodstawy, S::PodstawaLikwidacji);
+        return false;
+    }
+    return true;
+}
+
+velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::ZapiszZmiany() {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    if (!trisko::RecLock()) return *this;
+
+    const double nNetto = wartosci().oWartoscInwentarzowa->PobierzDana().liczba();
+    const double nOdpis = wartoscAmortyzacjiLikwidacji();
+    const runtime::Value dLikwidacja = wartosc(S::DataLikwidacji).PobierzDana();
+    const runtime::Value cPodstawa = wartosc(S::PodstawaLikwidacji).PobierzDana();
+    const runtime::Value lSprzedaz = wartosc(S::Sprzedaz).PobierzDana();
+
+    trisko::FieldPut("DATA_LIK", dLikwidacja);
+    trisko::FieldPut("PODSTAWA", cPodstawa);
+    trisko::FieldPut("SPRZEDAZ", lSprzedaz);
+    const runtime::Tablica aDane = pobierzDaneDoDokumentu();
+
+    trisko::OtworzZbior("DOKUMENT");
+    trisko::RecAppend();
+    wstawDaneDoDokumentu(aDane);
+    // The net value left is kept to the cent, as it is shown and printed.
+    const double nPozostalo = trisko::Zaokraglij(nNetto - nOdpis, 2);
+    trisko::FieldPut("DOKUMENT", wartosc(S::Symbol).PobierzDana());
+    trisko::FieldPut("NUMER_DOK", numer().pobierzDana());
+    trisko::FieldPut("NUMER_DOKS", !numer().czyDowolny());
+    trisko::FieldPut("DATA_DOK", wartosc(S::Data).PobierzDana());
+    trisko::FieldPut("SPRZEDAZ", lSprzedaz);
+    trisko::FieldPut("DATA_LIK", dLikwidacja);
+    trisko::FieldPut("PODSTAWA", cPodstawa);
+    trisko::FieldPut("WARTOSC", nPozostalo);
+    trisko::FieldPut("WART_INWEN", nPozostalo);
+    trisko::FieldPut("UMORZENIE", trisko::Zaokraglij(trisko::FieldGet("UMORZENIE").liczba() + nOdpis, 2));
+    if (trisko::FieldGet("WART_INWEN").liczba() < 0) trisko::FieldPut("WART_INWEN", 0.0);
+    trisko::RecUnlock();
+    trisko::ZamknijZbior(true);
+
+    trisko::Select(WorkSpace);
+    trisko::RecUnlock();
+    return *this;
+}
+
+void LikwidacjaSrodkaTrwalego::KsiegujMenu(velmor::Kontrolka& oPrzycisk, LikwidacjaSrodkaTrwalego* oOkno) {
+    velmor::XbpMenu menu(&oPrzycisk);
+    menu.create();
+    menu.addItem(PozycjaBezDowodu, [oOkno] { Ksieguj(false, oOkno); });
+    menu.addItem(PozycjaZDowodem, [oOkno] { Ksieguj(true, oOkno); });
+    menu.popUp(oPrzycisk, Punkt(0, 0));
+}
+
+double LikwidacjaSrodkaTrwalego::regulaSamochodu(double nWartosc, double nUmorzenie, bool lSprzedaz) {
+    const double nSuma = nWartosc + nUmorzenie;
+    if (!trisko::FieldGet("SAMOCHOD").logiczny() || nSuma == 0 || lSprzedaz) return nWartosc;
+    if (!(trisko::FieldGet("MIES_OAS").liczba() < trisko::FieldGet("MIES_OA").liczba())) return nWartosc;
+    const double nLimit = trisko::FieldGet("WARTOSC").liczba();
+    return nLimit - (nLimit * nUmorzenie) / nSuma;
+}
+
+bool LikwidacjaSrodkaTrwalego::Ksieguj(bool lDowod, LikwidacjaSrodkaTrwalego* oOkno) {
+    trisko::ZachowajObszar wybrany;
+    const runtime::Publiczne& p = runtime::pub();
+    if (p.Ryczalt) {
+        trisko::Niepowodzenie(TekstRyczaltu);
+        return false;
+    }
+
+    double nWartosc = 0;
+    Data dData;
+    std::string cNumer;
+    if (oOkno) {
+        trisko::Select(oOkno->WorkSpace);
+        const double nOdpis = oOkno->wartoscAmortyzacjiLikwidacji();
+        nWartosc = oOkno->wartosci().oWartoscInwentarzowa->PobierzDana().liczba() - nOdpis;
+        const double nUmorzenie = trisko::FieldGet("UMORZENIE").liczba() + nOdpis;
+        dData = oOkno->data(S::Data).PobierzDana().data();
+        cNumer = runtime::AllTrim(oOkno->numer().pobierzDana());
+        nWartosc = regulaSamochodu(nWartosc, nUmorzenie, oOkno->wartosc(S::Sprzedaz).PobierzDana().logiczny());
+    } else {
+        nWartosc = trisko::FieldGet("WART_INWEN").liczba();
+        const double nUmorzenie = trisko::FieldGet("UMORZENIE").liczba();
+        dData = trisko::FieldGet("DATA_DOK").data();
+        cNumer = runtime::AllTrim(trisko::FieldGet("NUMER_DOK").tekst());
+        const runtime::Value cNrInwen = trisko::FieldGet("NR_INWEN");
+
+        trisko::OtworzZbior("SRODKI", 1);
+        if (trisko::dbSeek(cNrInwen, false))
+            nWartosc = regulaSamochodu(nWartosc, nUmorzenie, trisko::FieldGet("SPRZEDAZ").logiczny());
+        trisko::ZamknijZbior(true);
+    }
+
+    if (nWartosc == 0) {
+        trisko::Niepowodzenie(TekstZerowejWartosci);
+        return true;
+    }
+
+    std::shared_ptr<orvik::EdycjaWpisu> edytor = orvik::EdycjaWpisu::New(TytulEdytora);
+    edytor->niePodlegaRozliczeniu()
+        .ustawKontrahenta(p.FIRMA)
+        .ustawOpis(OpisWpisu)
+        .ustawKwoty({})
+        .ustawRejestr(0)
+        .moznaZmienicRodzajRejestru(false)
+        .ustawDate(dData);
+    // A document without a valid date leaves the day of booking to the user.
+    if (!dData.pusta()) edytor->ustawDzienKsiegowania(dData.dzien());
+    edytor->wlaczeniePol().ustawNumerDokumentu(PrzedrostekNumeru + cNumer);
+    if (lDowod) edytor->automatycznieWprowadzDowodWewnetrzny();
+    edytor->ustawKwote(trisko::Zaokraglij(nWartosc, 2));
+    return true;
+}
+
+PoleNumeruDokumentuSrodkaTrwalego& LikwidacjaSrodkaTrwalego::numer() const {
+    return wSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+}
+
+PoleDanychSrodkaTrwalego& LikwidacjaSrodkaTrwalego::dane() const {
+    return wSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
+}
+
+PoleWartosciSrodkaTrwalego& LikwidacjaSrodkaTrwalego::wartosci() const {
+    return wSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+}
+
+velmor::PoleDaty& LikwidacjaSrodkaTrwalego::data(int nSlot) const { return wSlocie<velmor::PoleDaty>(*this, nSlot); }
+
+velmor::KontrolkaWartosci& LikwidacjaSrodkaTrwalego::wartosc(int nSlot) const {
+    return wSlocie<velmor::KontrolkaWartosci>(*this, nSlot);
+}
