@@ -1,0 +1,635 @@
+// The register "Kartoteka środków trwałych" opened the way the host opens it: its list and computed
+// cells, the row colours, the bar and its menus, and the operations behind them.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/SrodkiTrwale.h"
+#include "documents/EdycjaSrodkaTrwalego.h"
+#include "documents/KorektaWartosciSrodkaTrwalego.h"
+#include "documents/LikwidacjaSrodkaTrwalego.h"
+#include "documents/ModernizacjaSrodkaTrwalego.h"
+#include "documents/PodgladSrodkaTrwalego.h"
+#include "documents/ZakupSrodkaTrwalego.h"
+#include "suite/runtime/Data.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Rejestr.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/trisko/PulaZbiorow.h"
+#include "suite/trisko/Tabele.h"
+#include "suite/velmor/Kolor.h"
+#include "suite/velmor/KontrolkaWartosci.h"
+#include "suite/velmor/OknoModalne.h"
+#include "suite/velmor/PoleOpisu.h"
+#include "suite/velmor/ProstaPrzegladarka.h"
+#include "suite/velmor/Przycisk.h"
+#include "suite/velmor/PrzyciskRamki.h"
+#include "suite/velmor/RamkaPrzyciskow.h"
+#include "suite/velmor/TekstKomorki.h"
+#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Widzety.h"
+#include "tests/views/SrodowiskoHistorii.h"
+#include "views/PlanEwidencjiSrodkowTrwalych.h"
+
+namespace {
+
+using runtime::Data;
+using runtime::Value;
+using testy::RodzajKomunikatu;
+using K = PlanEwidencjiSrodkowTrwalych;
+using Teksty = std::vector<std::string>;
+
+// Record 1 carried from 2024, record 2 entered this year with its "OT", record 3 liquidated, record 4
+// entered this year with an "MT" as its first document.
+class KartotekaSrodowisko : public testy::HistoriaSrodowisko {
+protected:
+    void SetUp() override {
+        HistoriaSrodowisko::SetUp();
+        modul.init();
+        runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
+        runtime::Tablica aMiesiace;
+        for (const char* m : {"styczniu", "lutym", "marcu", "kwietniu", "maju", "czerwcu", "lipcu", "sierpniu",
+                              "wrześniu", "październiku", "listopadzie", "grudniu"})
+            aMiesiace.push_back(Value(m));
+        runtime::pub().MiesiacE = aMiesiace;
+        runtime::pub().MiesiacKsiegowy = 6;
+        for (const char* t : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(t);
+        srodek("ST/001", {{"DATA_DOK", Data::z(1, 1, 2024)}, {"AMORTYZ", 1}, {"MIES_OA", 100.0}});
+        srodek("ST/002", {{"DATA_DOK", Data::z(3, 3, 2025)}, {"AMORTYZ", 4}, {"UMORZENIE", 12000.0}, {"MIES_OA", 50.0}});
+        srodek("ST/003", {{"DATA_DOK", Data::z(3, 3, 2025)}, {"AMORTYZ", 0}, {"MIES_OA", 75.0}, {"DATA_LIK", Data::z(30, 4, 2025)}});
+        srodek("ST/004", {{"DATA_DOK", Data::z(3, 4, 2025)}, {"UWAGI", "Stare notatki"}});
+        dokument("OT", "ST/002");
+        dokument("MT", "ST/002");
+        dokument("MT", "ST/004");
+        dokument("OT", "ST/005");
+    }
+    void TearDown() override {
+        for (auto* o : okna<velmor::OknoEdycji>()) o->zamknijBezPytan();
+        testy::przetworzZdarzenia();
+        widok.reset();
+        HistoriaSrodowisko::TearDown();
+    }
+    void srodek(const char* cNr, testy::PolaRekordu inne) {
+        testy::PolaRekordu p = {{"NR_INWEN", cNr},        {"NAZWA", std::string("Środek ") + cNr},
+                                {"WART_POCZ", 12000.0},   {"WART_INWEN", 12000.0},
+                                {"UMORZENIE", 1000.0},    {"ST_AMORT", 20.0},
+                                {"DATA_PRZ", Data::z(10, 1, 2024)}};
+        p.insert(p.end(), inne.begin(), inne.end());
+        dopiszDo("SRODKI", p);
+    }
+    void dokument(const char* cTyp, const char* cNr) {
+        dopiszDo("DOKUMENT", {{"DOKUMENT", cTyp}, {"NR_INWEN", cNr}, {"DATA_DOK", Data::z(3, 3, 2025)}});
+    }
+    K& otworz() {
+        widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
+        EXPECT_TRUE(widok);
+        testy::przetworzZdarzenia();
+        return *widok;
+    }
+    // The view on record n of its list.
+    K& naRekordzie(int n) {
+        K& w = widok ? *widok : otworz();
+        trisko::Select(w.WorkSpace);
+        trisko::dbGoto(n);
+        return w;
+    }
+    std::string komorka(size_t k) {
+        trisko::Select(widok->WorkSpace);
+        return runtime::RTrim(velmor::tekstKomorki(widok->Przegladarka->kolumny()[k - 1].bKomorka()));
+    }
+    std::vector<std::string> kolumnaTabeli(const char* cTabela, const char* cPole) {
+        trisko::ZachowajObszar z;
+        const int n = trisko::OtworzZbior(cTabela);
+        auto w = kolumna(cPole);
+        for (auto& t : w) t = runtime::RTrim(t);
+        trisko::Select(n);
+        trisko::ZamknijZbior(true);
+        return w;
+    }
+    Value pole(int nRekord, const char* cPole) {
+        trisko::Select(widok->WorkSpace);
+        trisko::dbGoto(nRekord);
+        return trisko::FieldGet(cPole);
+    }
+    void odpisMiesiaca(int nMiesiac, const char* cNr = "ST/009") {
+        dopiszDo("AMORTYZ", {{"NR_INWEN", cNr}, {"MSC_AMO", nMiesiac}});
+    }
+    std::vector<std::string> podpisy() const {
+        std::vector<std::string> w;
+        for (const auto* p : widok->Ramka->przyciski()) w.push_back(tekstPrzycisku(*p));
+        return w;
+    }
+    static std::string tekstPrzycisku(const velmor::Kontrolka& k) {
+        auto* b = qobject_cast<QAbstractButton*>(testy::widzet(k));
+        return b ? b->text().toStdString() : std::string();
+    }
+    // The titles of the open document and card windows.
+    Teksty oknaDokumentow() const {
+        Teksty w;
+        for (auto* o : okna<velmor::OknoEdycji>()) w.push_back(o->title);
+        return w;
+    }
+
+    SrodkiTrwale modul;
+    std::shared_ptr<K> widok;
+};
+
+TEST_F(KartotekaSrodowisko, BudowaListyIPaska) {
+    K& w = otworz();
+    EXPECT_EQ(testy::widzet(w)->windowTitle().toStdString(), "Kartoteka środków trwałych");
+    const auto& k = w.Przegladarka->kolumny();
+    ASSERT_EQ(k.size(), 21u);
+    EXPECT_EQ(w.Przegladarka->Wiersze, 3);
+    EXPECT_EQ(k[0].cNaglowek, "Lp");
+    EXPECT_EQ(k[5].cNaglowek, "Nie\ramortyzowany\rw tej chwili");
+    EXPECT_TRUE(k[5].lZnacznik);
+    EXPECT_EQ(k[6].cNaglowek, "Nazwa środka trwałego lub\rwartości niematerialnej i prawnej");
+    EXPECT_EQ(k[20].cNaglowek, "Data likwidacji\rlub zbycia");
+    const std::optional<int> porzadki[] = {std::nullopt, 5, 6, std::nullopt, 1, std::nullopt, 4, 2};
+    for (size_t i = 0; i < std::size(porzadki); ++i) EXPECT_EQ(k[i].nPorzadek, porzadki[i]) << i;
+    for (size_t i = 8; i < 21; ++i) EXPECT_FALSE(k[i].nPorzadek) << i;
+    EXPECT_EQ(podpisy(), (Teksty{"Nowy", "Podgląd", "Zmień", "Drukuj", "Filtry", "Notatki", "Nie amort.", "Księguj", "Usuń",
+                                 "Likwiduj"}));
+    // The list opens on its last row, the panel filled from it.
+    trisko::Select(w.WorkSpace);
+    EXPECT_EQ(trisko::RecNo(), 4);
+    EXPECT_EQ(runtime::RTrim(velmor::tekstKomorki(w.poleZbiornika(1).PobierzDana())), "ST/004");
+    EXPECT_EQ(w.Filtr, Value(runtime::Tablica{"", 0, false, "", "", "", "", ""}));
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+
+    runtime::pub().oFirma.NumerycznyNISt = true;
+    K& v = otworz();
+    EXPECT_EQ(v.Przegladarka->kolumny()[4].nPorzadek, std::optional<int>(3));
+}
+
+TEST_F(KartotekaSrodowisko, KomorkiLiczoneIKolorWiersza) {
+    K& w = otworz();
+    const Value czerwony(runtime::Tablica{Value(), Value(velmor::GraMakeRGBColor({217, 83, 79}))});
+    struct Wiersz {
+        int rekord;
+        const char* rodzaj;
+        double odpis;
+        bool kolor;
+    };
+    for (const Wiersz& r : {Wiersz{1, "Liniowa", 100.0, false}, Wiersz{2, "Jednorazowa", 0.0, false},
+                            Wiersz{3, "Brak", 75.0, true}}) {
+        SCOPED_TRACE(r.rekord);
+        naRekordzie(r.rekord);
+        EXPECT_EQ(komorka(1), runtime::Str(r.rekord, 8));
+        EXPECT_EQ(komorka(15), r.rodzaj);
+        trisko::Select(w.WorkSpace);
+        EXPECT_EQ(w.Przegladarka->kolumny()[17].bKomorka(), Value(r.odpis));
+        trisko::Select(w.WorkSpace);
+        EXPECT_EQ(w.Przegladarka->ColorBlock(), r.kolor ? czerwony : Value());
+    }
+    // A running number of 0, a record beyond the numbering, and the row past the last.
+    naRekordzie(2);
+    w.Numeracja[2] = 0;
+    EXPECT_EQ(komorka(1), "");
+    w.Numeracja.resize(2);
+    EXPECT_EQ(komorka(1), "...");
+    trisko::Select(w.WorkSpace);
+    trisko::dbGoBottom();
+    trisko::dbSkip();
+    EXPECT_EQ(komorka(1), "");
+    EXPECT_EQ(komorka(15), "");
+
+    runtime::pub().Opcje.tabelaBezKoloru = true;
+    K& v = otworz();
+    EXPECT_FALSE(v.Przegladarka->ColorBlock);
+}
+
+TEST_F(KartotekaSrodowisko, KlawiszeOtwierajaMenuZPozycjami) {
+    K& w = otworz();
+    struct Menu {
+        Qt::Key klawisz;
+        QStringList pozycje;
+    };
+    const Menu menu[] = {
+        {Qt::Key_F2, {"Bilans otwarcia (wprowadź dokument &BO)", "Zakup środka trwałego (wprowadź dokument &OT)"}},
+        {Qt::Key_F4,
+         {"Modernizacja środka trwałego (wprowadź dokument &MT)", "Korekta wartości środka trwałego (wprowadź dokument &PK)",
+          "Zmiana miejsca użytkowania (wprowadź dokument P&T)", "&Edycja środka trwałego"}},
+        {Qt::Key_F8, {"&Likwidacja środka trwałego (wprowadź dokument LT)", "&Usunięcie środka trwałego"}}};
+    for (const Menu& m : menu) {
+        QStringList pozycje;
+        testy::GdyPokazane zamknij(testy::GdyPokazane::klasa("QMenu"), [&](QWidget& q) {
+            for (const QAction* a : q.actions()) pozycje << a->text();
+            QTest::keyClick(&q, Qt::Key_Escape);
+        });
+        QApplication::setActiveWindow(testy::widzet(w));
+        QTest::keyClick(QApplication::focusWidget(), m.klawisz);
+        testy::przetworzZdarzenia();
+        EXPECT_TRUE(zamknij.wykonane()) << m.klawisz;
+        EXPECT_EQ(pozycje, m.pozycje);
+    }
+    EXPECT_TRUE(oknaDokumentow().empty());
+    // The accelerator letter picks the item: "OT" opens the purchase window for a new asset.
+    testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"), [](QWidget& q) { QTest::keyClick(&q, Qt::Key_O); });
+    w.NowyMenu(*w.Ramka->przyciski()[0]);
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(oknaDokumentow(), Teksty{"OT - zakup środka trwałego"});
+}
+
+struct RegulaOkresu {
+    const char* nazwa;
+    int ostatni;   // last month computed, 0: none
+    int biezacy;   // accounting month
+    const char* komunikat;  // empty: the window opens
+};
+
+class KartotekaOkres : public KartotekaSrodowisko, public ::testing::WithParamInterface<RegulaOkresu> {};
+
+TEST_P(KartotekaOkres, RegulyMiesiecyNowegoDokumentu) {
+    const auto& p = GetParam();
+    if (p.ostatni > 0) odpisMiesiaca(p.ostatni);
+    runtime::pub().MiesiacKsiegowy = p.biezacy;
+    K& w = naRekordzie(1);
+    for (const char* cDok : {"BO", "PT"}) {
+        SCOPED_TRACE(cDok);
+        komunikaty.wyczysc();
+        EXPECT_EQ(&w.Nowy(cDok), &w);
+        testy::przetworzZdarzenia();
+        const std::string cOczekiwany = runtime::StrTran(p.komunikat, "%", cDok);
+        if (cOczekiwany.empty()) {
+            EXPECT_TRUE(komunikaty.wszystkie().empty());
+            EXPECT_EQ(oknaDokumentow().size(), 1u);
+        } else {
+            EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{cOczekiwany});
+            EXPECT_TRUE(oknaDokumentow().empty());
+        }
+        for (auto* o : okna<velmor::OknoEdycji>()) o->zamknijBezPytan();
+        testy::przetworzZdarzenia();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KartotekaMiesiace, KartotekaOkres,
+    ::testing::Values(
+        RegulaOkresu{"NicNieNaliczono", 0, 1, ""}, RegulaOkresu{"PoOstatnim", 11, 12, ""},
+        RegulaOkresu{"TenSamMiesiac", 11, 11,
+                     "Ostatnia amortyzacja środków trwałych była w miesiącu listopadzie 2025. Dokument może zostać "
+                     "utworzony dopiero w następnym miesiącu"},
+        RegulaOkresu{"Grudzien", 12, 12, "Nie można wprowadzić dokumentu %, gdyż wykonano amortyzację za grudzień"}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_F(KartotekaSrodowisko, DokumentyZlikwidowanegoIKorekta) {
+    K& w = naRekordzie(3);
+    for (const char* cDok : {"MT", "LT", "PT"}) w.Nowy(cDok);
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(oknaDokumentow().empty());
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+
+    komunikaty.odpowiedz(false).odpowiedz(true);
+    w.Nowy("PK");
+    EXPECT_TRUE(oknaDokumentow().empty());
+    w.Nowy("PK");
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), (Teksty{K::pytanieKorekty(), K::pytanieKorekty()}));
+    EXPECT_NE(K::pytanieKorekty().find("\r ~SKREŚLONY~ \r\rCzy chcesz"), std::string::npos);
+    EXPECT_EQ(oknaDokumentow(), Teksty{"PK - korekta wartości"});
+
+    naRekordzie(1);
+    w.Nowy("MT");
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(okna<ModernizacjaSrodkaTrwalego>().size(), 1u);
+}
+
+TEST_F(KartotekaSrodowisko, EdycjaWybieraOknoWedlugRokuIDokumentu) {
+    struct Przypadek {
+        int rekord;
+        const char* okno;  // the class expected, or empty for the refusal
+    };
+    for (const Przypadek& p : {Przypadek{1, "karta"}, Przypadek{2, "zakup"}, Przypadek{4, ""}}) {
+        SCOPED_TRACE(p.rekord);
+        komunikaty.wyczysc();
+        K& w = naRekordzie(p.rekord);
+        w.Edytuj();
+        testy::przetworzZdarzenia();
+        const std::string r = p.okno;
+        EXPECT_EQ(okna<EdycjaSrodkaTrwalego>().size(), r == "karta" ? 1u : 0u);
+        EXPECT_EQ(okna<ZakupSrodkaTrwalego>().size(), r == "zakup" ? 1u : 0u);
+        if (r.empty())
+            EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{K::TekstEdycji});
+        else
+            EXPECT_EQ(oknaDokumentow(), Teksty{"Edycja środka trwałego"});
+        for (auto* o : okna<velmor::OknoEdycji>()) o->zamknijBezPytan();
+        testy::przetworzZdarzenia();
+        trisko::Select(w.WorkSpace);
+        EXPECT_EQ(trisko::RecNo(), p.rekord);
+    }
+    // A write-off of this year sends an asset of this year to the card.
+    odpisMiesiaca(1, "ST/002");
+    naRekordzie(2).Edytuj();
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(okna<EdycjaSrodkaTrwalego>().size(), 1u);
+    naRekordzie(2).Podglad();
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(okna<PodgladSrodkaTrwalego>().size(), 1u);
+}
+
+TEST_F(KartotekaSrodowisko, UsuniecieZDokumentamiIOdmowy) {
+    dopiszDo("SRODKI", {{"NR_INWEN", "ST/005"}, {"DATA_OAM", Data::z(31, 1, 2025)}});
+    K& w = naRekordzie(5);
+    EXPECT_TRUE(w.Usun());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{K::TekstUsuniecia});
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+
+    komunikaty.wyczysc();
+    komunikaty.odpowiedz(false);
+    naRekordzie(2);
+    EXPECT_TRUE(w.Usun());
+    EXPECT_EQ(kolumnaTabeli("SRODKI", "NR_INWEN").size(), 5u);
+
+    odpisMiesiaca(1, "ST/004");
+    komunikaty.wyczysc();
+    komunikaty.odpowiedz(true);
+    trisko::Select(0);
+    naRekordzie(4);
+    trisko::Select(0);
+    EXPECT_FALSE(w.Usun());
+    EXPECT_EQ(trisko::Select(), 0);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{K::TekstNaliczonejAmortyzacji});
+    EXPECT_EQ(kolumnaTabeli("SRODKI", "NR_INWEN").size(), 5u);
+
+    komunikaty.wyczysc();
+    komunikaty.odpowiedz(true);
+    naRekordzie(2);
+    EXPECT_TRUE(w.Usun());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Teksty{K::PytanieUsuniecia});
+    EXPECT_EQ(kolumnaTabeli("SRODKI", "NR_INWEN"), (Teksty{"ST/001", "ST/003", "ST/004", "ST/005"}));
+    EXPECT_EQ(kolumnaTabeli("DOKUMENT", "NR_INWEN"), (Teksty{"ST/004", "ST/005"}));
+}
+
+TEST_F(KartotekaSrodowisko, PrzelaczenieAmortyzacji) {
+    K& w = naRekordzie(1);
+    komunikaty.odpowiedz(false).odpowiedz(true).odpowiedz(true);
+    w.zmianaAmortyzacji();
+    EXPECT_FALSE(pole(1, "BRAK_AMO").logiczny());
+    w.zmianaAmortyzacji();
+    EXPECT_TRUE(pole(1, "BRAK_AMO").logiczny());
+    w.zmianaAmortyzacji();
+    EXPECT_FALSE(pole(1, "BRAK_AMO").logiczny());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie),
+              (Teksty{K::PytanieWylaczenia, K::PytanieWylaczenia, K::PytanieWlaczenia}));
+}
+
+TEST_F(KartotekaSrodowisko, NotatkiPokazujaIZapisuja) {
+    K& w = naRekordzie(4);
+    w.notatkis();
+    ASSERT_TRUE(w.oknoNotatek());
+    EXPECT_EQ(w.oknoNotatek()->title, "Notatki");
+    EXPECT_EQ(w.cTabelaNaglowkaDokumentu, Value("SRODKI"));
+    ASSERT_TRUE(w.Notatki);
+    EXPECT_EQ(runtime::RTrim(w.Notatki->getData()), "Stare notatki");
+    auto przycisk = [&](const char* cPodpis) -> velmor::Przycisk& {
+        for (auto* k : w.oknoNotatek()->drawingArea().childList())
+            if (auto* p = dynamic_cast<velmor::Przycisk*>(k); p && tekstPrzycisku(*p) == cPodpis) return *p;
+        throw std::runtime_error(cPodpis);
+    };
+    w.Notatki->setData(Value("Odrzucone"));
+    QTest::mouseClick(testy::fokus(przycisk("Anuluj")), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(w.oknoNotatek());
+    EXPECT_EQ(runtime::RTrim(pole(4, "UWAGI").tekst()), "Stare notatki");
+
+    w.notatkis();
+    w.Notatki->setData(Value("Nowe notatki"));
+    QTest::mouseClick(testy::fokus(przycisk("OK")), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(w.oknoNotatek());
+    EXPECT_EQ(runtime::RTrim(pole(4, "UWAGI").tekst()), "Nowe notatki");
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Filter rows 1 to 8 as AktualizujFiltr takes them.
+struct PrzypadekFiltru {
+    const char* nazwa;
+    std::vector<std::pair<size_t, Value>> wiersze;  // the ticked rows and their values
+    Teksty widoczne;
+};
+
+class KartotekaFiltr : public KartotekaSrodowisko, public ::testing::WithParamInterface<PrzypadekFiltru> {
+protected:
+    void SetUp() override {
+        KartotekaSrodowisko::SetUp();
+        dopiszDo("SRODKI", {{"NR_INWEN", "ST/005"}, {"NAZWA", "Wózek \"Mały\""}, {"GR_RODZ", "012"}, {"AMORTYZ", 1},
+                            {"TYP", "W-2"}, {"MIEJSCE", "Magazyn"}, {"NR_FABR", "F100"}});
+        dopiszDo("SRODKI", {{"NR_INWEN", "ST/006"}, {"NAZWA", "Wózek duży"}, {"GR_RODZ", "491"}, {"MIEJSCE", "Hala"}});
+    }
+    static Value wartosci(const std::vector<std::pair<size_t, Value>>& w) {
+        runtime::Tablica v{"", 0, false, "", "", "", "", ""};
+        for (const auto& [i, x] : w) v[i - 1] = x;
+        return Value(v);
+    }
+    static Value zaznaczenia(const std::vector<std::pair<size_t, Value>>& w) {
+        runtime::Tablica z(8, Value(false));
+        for (const auto& p : w) z[p.first - 1] = Value(true);
+        return Value(z);
+    }
+    // The inventory numbers the list shows, in its order and filter.
+    Teksty widoczne() {
+        trisko::ZachowajObszar z;
+        trisko::Select(widok->WorkSpace);
+        const int n = trisko::RecNo();
+        Teksty w;
+        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) w.push_back(runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()));
+        trisko::dbGoto(n);
+        return w;
+    }
+};
+
+TEST_P(KartotekaFiltr, ZaznaczoneWierszeOgraniczajaListe) {
+    const auto& p = GetParam();
+    K& w = otworz();
+    w.AktualizujFiltr(zaznaczenia(p.wiersze), wartosci(p.wiersze));
+    EXPECT_EQ(widoczne(), p.widoczne) << w.ustawionyFiltr();
+    EXPECT_EQ(w.Filtr, wartosci(p.wiersze));  // the texts as typed
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KartotekaWiersze, KartotekaFiltr,
+    ::testing::Values(
+        PrzypadekFiltru{"BezZaznaczen", {}, {"ST/001", "ST/002", "ST/003", "ST/004", "ST/005", "ST/006"}},
+        PrzypadekFiltru{"SymbolOdZera", {{1, Value(" 0 ")}}, {"ST/005"}},
+        PrzypadekFiltru{"PustySymbol", {{1, Value("")}}, {"ST/001", "ST/002", "ST/003", "ST/004", "ST/005", "ST/006"}},
+        PrzypadekFiltru{"Liniowa", {{2, Value(1)}}, {"ST/001", "ST/005"}},
+        PrzypadekFiltru{"Zlikwidowane", {{3, Value(true)}}, {"ST/003"}},
+        PrzypadekFiltru{"WUzytkowaniu", {{3, Value(false)}}, {"ST/001", "ST/002", "ST/004", "ST/005", "ST/006"}},
+        PrzypadekFiltru{"NazwaZCudzyslowem", {{4, Value("\"Mały\"")}}, {"ST/005"}},
+        PrzypadekFiltru{"CudzyslowNieOtwieraWyrazenia", {{4, Value("\")+(\".T.")}}, {}},
+        PrzypadekFiltru{"WszystkieMuszaPasowac", {{4, Value("Wózek")}, {8, Value("Hala")}}, {"ST/006"}},
+        PrzypadekFiltru{"TypFabrycznyNumer", {{5, Value("W-")}, {6, Value("F1")}, {7, Value("/005")}}, {"ST/005"}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_F(KartotekaSrodowisko, DialogFiltruPokazujeIZatwierdzaWybor) {
+    dopiszDo("SRODKI", {{"NR_INWEN", "ST/005"}, {"NAZWA", "Wózek"}, {"AMORTYZ", 2}});
+    K& w = otworz();
+    auto dialog = [&] {
+        w.UstawFiltr();
+        EXPECT_TRUE(w.oknoFiltru());
+        return w.oknoFiltru()->drawingArea().childList();
+    };
+    auto kliknij = [&](const std::vector<velmor::Kontrolka*>& k, size_t n) {
+        QTest::mouseClick(testy::fokus(*k[n]), Qt::LeftButton);
+        testy::przetworzZdarzenia();
+    };
+    // Made top to bottom: rows 4, 5, 6, 7, 8, 1, 2, 3, tick box then value, then "OK" and "Anuluj".
+    auto k = dialog();
+    ASSERT_EQ(k.size(), 18u);
+    EXPECT_EQ(w.oknoFiltru()->title, "Wybierz filtr");
+    EXPECT_EQ(k[0]->currentPos(), velmor::Punkt(10, 260));
+    EXPECT_EQ(k[13]->currentPos(), velmor::Punkt(270, 20));
+    EXPECT_EQ(k[12]->helplink->temat(), std::optional<int>(516));
+    EXPECT_EQ(k[16]->currentPos(), velmor::Punkt(120, 10));
+    auto* oNazwa = dynamic_cast<velmor::KontrolkaWartosci*>(k[1]);
+    auto* oRodzaj = dynamic_cast<velmor::KontrolkaWartosci*>(k[13]);
+    ASSERT_TRUE(oNazwa && oRodzaj);
+    EXPECT_EQ(oRodzaj->PobierzDana(), Value(1));  // the method code 0 shown as the first item
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[0])->UstawDana(Value(true));
+    oNazwa->UstawDana(Value("Wóz"));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[12])->UstawDana(Value(true));
+    oRodzaj->UstawDana(Value(3));
+    kliknij(k, 17);  // "Anuluj"
+    EXPECT_FALSE(w.oknoFiltru());
+    EXPECT_EQ(w.ZaznaczonyFiltr, Value(runtime::Tablica(8, Value(false))));
+    EXPECT_EQ(w.ustawionyFiltr(), "");
+
+    k = dialog();
+    EXPECT_EQ(dynamic_cast<velmor::KontrolkaWartosci*>(k[0])->PobierzDana(), Value(false));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[0])->UstawDana(Value(true));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[1])->UstawDana(Value("Wóz"));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[12])->UstawDana(Value(true));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[13])->UstawDana(Value(3));
+    kliknij(k, 16);  // "OK"
+    EXPECT_FALSE(w.oknoFiltru());
+    EXPECT_EQ(w.Filtr[2], Value(2.0));
+    EXPECT_EQ(runtime::RTrim(w.Filtr[4].tekst()), "Wóz");
+    trisko::Select(w.WorkSpace);
+    EXPECT_EQ(runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()), "ST/005");
+    EXPECT_EQ(w.Numeracja[5], 1);
+    EXPECT_EQ(w.Numeracja[1], 0);
+
+    // Shown again as confirmed; "OK" with nothing ticked clears the filter.
+    k = dialog();
+    EXPECT_EQ(runtime::RTrim(dynamic_cast<velmor::KontrolkaWartosci*>(k[1])->PobierzDana().tekst()), "Wóz");
+    EXPECT_EQ(dynamic_cast<velmor::KontrolkaWartosci*>(k[13])->PobierzDana(), Value(3));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[0])->UstawDana(Value(false));
+    dynamic_cast<velmor::KontrolkaWartosci*>(k[12])->UstawDana(Value(false));
+    kliknij(k, 16);
+    EXPECT_EQ(w.ustawionyFiltr(), "(.T.)");
+    EXPECT_EQ(w.Numeracja[1], 1);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KartotekaSrodowisko, DrukujeListeZFiltrem) {
+    K& w = otworz();
+    runtime::Tablica z(8, Value(false)), v{"", 0, true, "", "", "", "", ""};
+    z[2] = Value(true);
+    w.AktualizujFiltr(Value(z), Value(v));
+    trisko::Select(0);
+    QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+    const auto pliki = wydruki();
+    ASSERT_EQ(pliki.size(), 1u);
+    const std::string t = tekstPdf(pliki[0]);
+    EXPECT_NE(t.find("ST/003"), std::string::npos) << t;
+    EXPECT_EQ(t.find("ST/001"), std::string::npos) << t;
+    EXPECT_NE(t.find("Zlikwidowane lub zbyte środki trwałe: tak"), std::string::npos) << t;
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Another process holds the lock of an asset for its lifetime.
+class KartotekaBlokadaInnego {
+public:
+    explicit KartotekaBlokadaInnego(int rekord) {
+        int doRodzica[2];
+        if (::pipe(doRodzica) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            char c = 'X';
+            try {
+                trisko::OtworzZbior("SRODKI");
+                trisko::dbGoto(rekord);
+                if (trisko::RecLock()) c = 'L';
+            } catch (...) {
+            }
+            if (::write(doRodzica[1], &c, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        char c = 0;
+        const bool zablokowany = ::read(doRodzica[0], &c, 1) == 1 && c == 'L';
+        ::close(doRodzica[0]);
+        ::close(doRodzica[1]);
+        if (!zablokowany) throw std::runtime_error("blokada");
+    }
+    ~KartotekaBlokadaInnego() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    KartotekaBlokadaInnego(const KartotekaBlokadaInnego&) = delete;
+    KartotekaBlokadaInnego& operator=(const KartotekaBlokadaInnego&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+TEST_F(KartotekaSrodowisko, ZablokowanyRekordNieGubiNotatek) {
+    runtime::pub().host.wersjaSieciowa = true;
+    // Nothing open when the other process starts, so that the two share no open file.
+    trisko::PulaZbiorow::zamknijWszystkie();
+    auto inny = std::make_unique<KartotekaBlokadaInnego>(4);
+    K& w = naRekordzie(4);
+    w.notatkis();
+    ASSERT_TRUE(w.Notatki);
+    w.Notatki->setData(Value("Nowe notatki"));
+    velmor::Przycisk* oOk = nullptr;
+    for (auto* k : w.oknoNotatek()->drawingArea().childList())
+        if (auto* p = dynamic_cast<velmor::Przycisk*>(k); p && tekstPrzycisku(*p) == "OK") oOk = p;
+    ASSERT_TRUE(oOk);
+    QTest::mouseClick(testy::fokus(*oOk), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{K::TekstBlokadyNotatek});
+    ASSERT_TRUE(w.oknoNotatek());
+    EXPECT_EQ(runtime::RTrim(w.Notatki->getData()), "Nowe notatki");
+    EXPECT_EQ(runtime::RTrim(pole(4, "UWAGI").tekst()), "Stare notatki");
+    // The depreciation switch writes nothing either, and says nothing more.
+    komunikaty.odpowiedz(true);
+    w.zmianaAmortyzacji();
+    EXPECT_FALSE(pole(4, "BRAK_AMO").logiczny());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).size(), 1u);
+
+    inny.reset();
+    QTest::mouseClick(testy::fokus(*oOk), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(w.oknoNotatek());
+    EXPECT_EQ(runtime::RTrim(pole(4, "UWAGI").tekst()), "Nowe notatki");
+}
+
+}  // namespace
