@@ -75,6 +75,9 @@ void Aplikacja::zakoncz() {
     // The work tables' directory the table layer made for this process alone.
     if (pracowala && !ustawienia_.katalogRoboczy && !runtime::pub().host.katalogRoboczy.empty())
         runtime::UsunKatalog(runtime::pub().host.katalogRoboczy);
+    // Calls the module's objects queued and what they handed over for deletion run before its code goes.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     biblioteka_.zamknij();
     obslugaBledow_.reset();
     blokada_.zwolnij();

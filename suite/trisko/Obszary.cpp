@@ -133,6 +133,11 @@ void naFantom(Obszar& o) {
 // The record buffer as the file holds it now (another area may have written it).
 void odswiezBufor(Obszar& o) {
     if (o.fantom() || o.wersja == o.t->wersja()) return;
+    // Emptied under the area (a zap in another area): past the end, as a goto beyond the last record.
+    if (o.rek.numer() > o.t->tabela().liczbaRekordow()) {
+        naFantom(o);
+        return;
+    }
     czytaj(o, o.rek.numer());
 }
 

@@ -129,6 +129,28 @@ TEST_F(Host, KorzenZajetyPrzezInnyProgramKomunikatIBezOkna) {
     EXPECT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));
 }
 
+// The register views of the module, each opened from its entry of the main window on the demonstration
+// data: a window of its own, no error, and all of them closed at the end.
+TEST_F(Host, WidokiModuluOtwieraneZPunktowOknaGlownego) {
+    Aplikacja host(ustawienia);
+    ASSERT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));
+    int okna = runtime::GOkno().IloscOkien();
+    for (const char* widok : {"PlanEwidencjiSrodkowTrwalych", "PlanDokumentowSrodkowTrwalych", "PlanPlanAmortyzacji",
+                              "PlanTabelaAmortyzacyjna"}) {
+        QAction* a = host.oknoGlowne()->akcja(widok);
+        ASSERT_NE(a, nullptr) << widok;
+        ASSERT_TRUE(a->isEnabled()) << widok;
+        a->trigger();
+        testy::przetworzZdarzenia();
+        EXPECT_EQ(runtime::GOkno().IloscOkien(), ++okna) << widok;
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny).empty())
+            << widok << ": " << (komunikaty.teksty(RodzajKomunikatu::BladKrytyczny).empty() ? "" : komunikaty.teksty(RodzajKomunikatu::BladKrytyczny)[0]);
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty()) << widok;
+    }
+    host.zakoncz();
+    EXPECT_EQ(host.oknoGlowne(), nullptr);
+}
+
 TEST_F(Host, ZrzutOknaGlownego) {
     Aplikacja host(ustawienia);
     ASSERT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));

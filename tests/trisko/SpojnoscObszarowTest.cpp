@@ -162,6 +162,20 @@ TEST_F(DwaObszary, DopisanyRekordNaMiejscuPoZapisieKluczyAUsunietyWZadnym) {
     EXPECT_EQ(kolumna("NR_INWEN"), Lista({"A", "AB", "B", "C", "D", "DA"}));
 }
 
+// A table emptied in one area leaves the other past its end, as a goto beyond the last record would,
+// instead of failing on the record it stood on.
+TEST_F(DwaObszary, OproznienieWJednymStawiaDrugiZaKoncem) {
+    Select(drugi);
+    ASSERT_TRUE(dbSeek("B"));
+    Select(pierwszy);
+    dbZap();
+    Select(drugi);
+    EXPECT_EQ(tekstPola("NR_INWEN"), "");
+    EXPECT_TRUE(Eof());
+    dbGoTop();
+    EXPECT_TRUE(Eof());
+}
+
 TEST_F(DwaObszary, UsuniecieWJednymUkrywaWDrugim) {
     Select(drugi);
     ASSERT_TRUE(dbSeek("B"));
