@@ -44,17 +44,6 @@ constexpr int Jednorazowa = 3;
 // The first year whose tables an asset's records may lie in.
 constexpr int PierwszyRok = 2000;
 
-template <class T>
-T* wSlocie(const velmor::OknoEdycji::Sloty<velmor::Kontrolka*>& pole, int n) {
-    return n <= pole.size() ? dynamic_cast<T*>(pole[n]) : nullptr;
-}
-
-template <class T>
-T& wymaganyWSlocie(const velmor::OknoEdycji& okno, int n) {
-    if (T* p = wSlocie<T>(okno.Pole, n)) return *p;
-    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" nie zostało utworzone.");
-}
-
 // The months a season mask chooses: a blank mask and one of "N" only choose the same, none.
 std::string miesiaceSezonu(const Value& maska) {
     std::string w(12, 'N');

@@ -25,16 +25,6 @@ namespace {
 using S = SlotyOknaEdycji;
 using velmor::Punkt;
 
-template <class T>
-T& wSlocie(const velmor::OknoEdycji& okno, int n) {
-    if (auto* p = dynamic_cast<T*>(okno.Pole[n])) return *p;
-    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" ma inny typ.");
-}
-
-velmor::KontrolkaWartosci& wartoscWSlocie(const velmor::OknoEdycji& okno, int n) {
-    return wSlocie<velmor::KontrolkaWartosci>(okno, n);
-}
-
 }  // namespace
 
 void KorektaWartosciSrodkaTrwalego::initClass() { NowyDokumentSrodkowTrwalych::initClass(); }
@@ -189,15 +179,15 @@ void KorektaWartosciSrodkaTrwalego::odswiezRejestr() const {
 }
 
 PoleNumeruDokumentuSrodkaTrwalego& KorektaWartosciSrodkaTrwalego::numer() const {
-    return wSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+    return wymaganyWSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
 }
 
 PoleDanychSrodkaTrwalego& KorektaWartosciSrodkaTrwalego::dane() const {
-    return wSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
+    return wymaganyWSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
 }
 
 PoleWartosciSrodkaTrwalego& KorektaWartosciSrodkaTrwalego::wartosci() const {
-    return wSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+    return wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
 }
 
 double KorektaWartosciSrodkaTrwalego::kwota(int nSlot) const {

@@ -26,12 +26,6 @@ using S = SlotyOknaEdycji;
 using runtime::Data;
 using velmor::Punkt;
 
-template <class T>
-T& wSlocie(const velmor::OknoEdycji& okno, int n) {
-    if (auto* p = dynamic_cast<T*>(okno.Pole[n])) return *p;
-    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" ma inny typ.");
-}
-
 }  // namespace
 
 void LikwidacjaSrodkaTrwalego::initClass() { NowyDokumentSrodkowTrwalych::initClass(); }
@@ -255,19 +249,21 @@ bool LikwidacjaSrodkaTrwalego::Ksieguj(bool lDowod, LikwidacjaSrodkaTrwalego* oO
 }
 
 PoleNumeruDokumentuSrodkaTrwalego& LikwidacjaSrodkaTrwalego::numer() const {
-    return wSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+    return wymaganyWSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
 }
 
 PoleDanychSrodkaTrwalego& LikwidacjaSrodkaTrwalego::dane() const {
-    return wSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
+    return wymaganyWSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
 }
 
 PoleWartosciSrodkaTrwalego& LikwidacjaSrodkaTrwalego::wartosci() const {
-    return wSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+    return wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
 }
 
-velmor::PoleDaty& LikwidacjaSrodkaTrwalego::data(int nSlot) const { return wSlocie<velmor::PoleDaty>(*this, nSlot); }
+velmor::PoleDaty& LikwidacjaSrodkaTrwalego::data(int nSlot) const {
+    return wymaganyWSlocie<velmor::PoleDaty>(*this, nSlot);
+}
 
 velmor::KontrolkaWartosci& LikwidacjaSrodkaTrwalego::wartosc(int nSlot) const {
-    return wSlocie<velmor::KontrolkaWartosci>(*this, nSlot);
+    return wymaganyWSlocie<velmor::KontrolkaWartosci>(*this, nSlot);
 }

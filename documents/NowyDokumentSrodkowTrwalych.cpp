@@ -27,19 +27,6 @@ namespace {
 
 using S = SlotyOknaEdycji;
 
-// The field of a slot as the class the window put there; an empty slot or another class gives null.
-template <class T>
-T* wSlocie(const velmor::OknoEdycji::Sloty<velmor::Kontrolka*>& pole, int n) {
-    return n <= pole.size() ? dynamic_cast<T*>(pole[n]) : nullptr;
-}
-
-template <class T>
-T& wymaganyWSlocie(const velmor::OknoEdycji& okno, int n, const char* klasa) {
-    if (T* p = wSlocie<T>(okno.Pole, n)) return *p;
-    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" nie jest polem " + klasa +
-                                 ".");
-}
-
 runtime::Value dana(const velmor::KontrolkaWartosci* k) { return k ? k->PobierzDana() : runtime::Value(); }
 
 }  // namespace
@@ -63,7 +50,7 @@ NowyDokumentSrodkowTrwalych& NowyDokumentSrodkowTrwalych::dodajPrzyciskDrukowani
 }
 
 void NowyDokumentSrodkowTrwalych::ustawDateDokumentu() {
-    auto& data = wymaganyWSlocie<velmor::PoleDaty>(*this, S::Data, "daty");
+    auto& data = wymaganyWSlocie<velmor::PoleDaty>(*this, S::Data);
     const runtime::Publiczne& p = runtime::pub();
     // An emptied day part starts the month.
     const int nDzien = std::max(1, static_cast<int>(data.Pole(1).PobierzDana().liczba()));
@@ -74,8 +61,8 @@ void NowyDokumentSrodkowTrwalych::ustawDateDokumentu() {
 }
 
 double NowyDokumentSrodkowTrwalych::miesiecznyOdpis() const {
-    auto& wartosci = wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci, "wartości");
-    auto& samochod = wymaganyWSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod, "samochodu osobowego");
+    auto& wartosci = wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+    auto& samochod = wymaganyWSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod);
     const double nOdpis = wartosci.oMiesiecznyOdpis->PobierzDana().liczba();
     return samochod.czy() ? std::min(samochod.miesiecznyOdpisMax(), nOdpis) : nOdpis;
 }
@@ -84,7 +71,7 @@ double NowyDokumentSrodkowTrwalych::wartoscAmortyzacjiLikwidacji() {
     trisko::ZachowajObszar wybrany;
     if (cSymbol != "LT") return 0;
     const int nMiesiac =
-        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji, "daty").PobierzDana().data().miesiac();
+        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji).PobierzDana().data().miesiac();
     // Without a date there is no month to ask for.
     if (nMiesiac == 0) return 0;
     trisko::Select(WorkSpace);

@@ -18,11 +18,6 @@ namespace {
 using S = SlotyOknaEdycji;
 using velmor::Punkt;
 
-template <class T>
-T& w(const velmor::OknoEdycji& okno, int n) {
-    return *static_cast<T*>(okno.Pole[n]);
-}
-
 }  // namespace
 
 PodgladSrodkaTrwalego& PodgladSrodkaTrwalego::init(const std::string& cTytul, int nWorkSpace, int nRekord,
@@ -59,7 +54,7 @@ velmor::OknoEdycji& PodgladSrodkaTrwalego::TworzPola() {
 
     auto* wartosci = new PoleWartosciSrodkaTrwalego(obszar, Punkt(10, 160), velmor::Rozmiar(720, 120));
     wartosci->bDataPrzekazaniaDoUzytkowania = [this] {
-        return w<velmor::PoleDaty>(*this, S::DataPrzekazania).PobierzDana().data();
+        return wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataPrzekazania).PobierzDana().data();
     };
     // Slot 30 is made after the panel; the panel asks for it only once it is there.
     wartosci->bWDniuPrzekazania = [this] { return static_cast<PoleWDniuPrzekazania*>(Pole[S::WDniuPrzekazania]); };
@@ -76,7 +71,7 @@ velmor::OknoEdycji& PodgladSrodkaTrwalego::TworzPola() {
     Pole[S::WDniuPrzekazania] = wDniu;
 
     auto* samochod = new PoleSamochoduOsobowego20kEur(obszar, Punkt(10, 100), velmor::Rozmiar(720, 20));
-    samochod->oData = &w<velmor::PoleDaty>(*this, S::DataPrzekazania);
+    samochod->oData = &wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataPrzekazania);
     samochod->oStawkaAmortyzacji = wartosci->oStawkaAmortyzacji;
     samochod->oWspolczynnik = wartosci->oWspolczynnik;
     samochod->oSezonowosc = wartosci->oSezonowosc;
@@ -103,23 +98,24 @@ bool PodgladSrodkaTrwalego::PolaWypelnione() { return true; }
 
 velmor::OknoEdycji& PodgladSrodkaTrwalego::WypelnijPola() {
     using trisko::FieldGet;
-    w<velmor::PoleTekstowe>(*this, S::NumerZakupu).UstawDana(FieldGet("NUMER_ZAK"));
-    w<velmor::PoleDaty>(*this, S::DataZakupu).UstawDana(FieldGet("DATA_ZAK"));
-    w<velmor::PoleDaty>(*this, S::DataPrzekazania).UstawDana(FieldGet("DATA_PRZ"));
-    w<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka).wypelnij();
-    w<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci).wypelnij();
-    w<PoleWDniuPrzekazania>(*this, S::WDniuPrzekazania)
+    wymaganyWSlocie<velmor::PoleTekstowe>(*this, S::NumerZakupu).UstawDana(FieldGet("NUMER_ZAK"));
+    wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataZakupu).UstawDana(FieldGet("DATA_ZAK"));
+    wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataPrzekazania).UstawDana(FieldGet("DATA_PRZ"));
+    wymaganyWSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka).wypelnij();
+    wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci).wypelnij();
+    wymaganyWSlocie<PoleWDniuPrzekazania>(*this, S::WDniuPrzekazania)
         .UstawDana(FieldGet("TRZY"), FieldGet("PROPORCJA"), FieldGet("PIECDZIES"), FieldGet("WART_50"));
-    w<PoleSamochoduOsobowego20kEur>(*this, S::Samochod)
+    wymaganyWSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod)
         .UstawDana(FieldGet("SAMOCHOD"), FieldGet("KURS"), FieldGet("TABELA"), FieldGet("TABELA_D"),
                    FieldGet("WARTOSC"), FieldGet("MIES_OAS"));
-    w<PoleKup>(*this, S::Kup).UstawDana(FieldGet("KUP"), FieldGet("KUP_KWOTA"), FieldGet("KUP_PROC"));
-    w<velmor::PoleDaty>(*this, S::DataLikwidacji).UstawDana(FieldGet("DATA_LIK"));
+    wymaganyWSlocie<PoleKup>(*this, S::Kup).UstawDana(FieldGet("KUP"), FieldGet("KUP_KWOTA"), FieldGet("KUP_PROC"));
+    wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji).UstawDana(FieldGet("DATA_LIK"));
     return *this;
 }
 
 double PodgladSrodkaTrwalego::miesiecznyOdpis() const {
-    const auto& samochod = w<PoleSamochoduOsobowego20kEur>(*this, S::Samochod);
-    const double nOdpis = w<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci).oMiesiecznyOdpis->PobierzDana().liczba();
+    const auto& samochod = wymaganyWSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod);
+    const auto& wartosci = wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+    const double nOdpis = wartosci.oMiesiecznyOdpis->PobierzDana().liczba();
     return samochod.czy() ? std::min(samochod.miesiecznyOdpisMax(), nOdpis) : nOdpis;
 }

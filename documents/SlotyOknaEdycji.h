@@ -2,6 +2,10 @@
 // The slots of Pole in the asset edit windows: which field each window puts where. Every window uses
 // the slots its document needs; the others stay empty. The document print array takes element i from
 // slot i (1 to 36).
+#include <string>
+
+#include "suite/runtime/Blad.h"
+#include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/OknoEdycji.h"
 
 struct SlotyOknaEdycji {
@@ -29,3 +33,22 @@ struct SlotyOknaEdycji {
     static constexpr int Kup = 42;                    // PoleKup
     static constexpr int Sprzedaz = 46;               // the liquidation is a sale
 };
+
+// The field a window put in slot n, as type T; null when the slot holds none of that type.
+template <class T>
+T* wSlocie(const velmor::OknoEdycji::Sloty<velmor::Kontrolka*>& pole, int n) {
+    return n >= 1 && n <= pole.size() ? dynamic_cast<T*>(pole[n]) : nullptr;
+}
+
+// The same where the window's own code placed it: a slot without it is a programming error, named with
+// the window.
+template <class T>
+T& wymaganyWSlocie(const velmor::OknoEdycji& okno, int n) {
+    if (T* p = wSlocie<T>(okno.Pole, n)) return *p;
+    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title +
+                                 "\" nie zawiera pola oczekiwanego rodzaju.");
+}
+
+inline velmor::KontrolkaWartosci& wartoscWSlocie(const velmor::OknoEdycji& okno, int n) {
+    return wymaganyWSlocie<velmor::KontrolkaWartosci>(okno, n);
+}

@@ -38,12 +38,6 @@ constexpr int PomocDatyPrzekazania = 524;
 // The asset's own document, the first of its records in DOKUMENT's order 2.
 constexpr int PorzadekNumeruInwentarzowego = 2;
 
-template <class T>
-T& wSlocie(const velmor::OknoEdycji& okno, int n) {
-    if (T* p = dynamic_cast<T*>(okno.Pole[n])) return *p;
-    throw runtime::BladWykonania("Pole " + std::to_string(n) + " okna \"" + okno.title + "\" jest puste.");
-}
-
 std::string tekst(const runtime::Value& v) { return v.isNil() ? std::string() : runtime::AllTrim(v.tekst()); }
 
 bool przyjecie(const std::string& cSymbol) { return cSymbol == "OT" || cSymbol == "BO"; }
@@ -62,27 +56,31 @@ ZakupSrodkaTrwalego& ZakupSrodkaTrwalego::init(const std::string& cTytul, int nW
 
 // --- the fields ---
 
-velmor::PoleTekstowe& ZakupSrodkaTrwalego::poleSymbolu() const { return wSlocie<velmor::PoleTekstowe>(*this, S::Symbol); }
-PoleNumeruDokumentuSrodkaTrwalego& ZakupSrodkaTrwalego::poleNumeru() const {
-    return wSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+velmor::PoleTekstowe& ZakupSrodkaTrwalego::poleSymbolu() const {
+    return wymaganyWSlocie<velmor::PoleTekstowe>(*this, S::Symbol);
 }
-velmor::PoleDaty& ZakupSrodkaTrwalego::poleDaty(int nSlot) const { return wSlocie<velmor::PoleDaty>(*this, nSlot); }
+PoleNumeruDokumentuSrodkaTrwalego& ZakupSrodkaTrwalego::poleNumeru() const {
+    return wymaganyWSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+}
+velmor::PoleDaty& ZakupSrodkaTrwalego::poleDaty(int nSlot) const {
+    return wymaganyWSlocie<velmor::PoleDaty>(*this, nSlot);
+}
 velmor::PoleTekstowe& ZakupSrodkaTrwalego::poleNumeruZakupu() const {
-    return wSlocie<velmor::PoleTekstowe>(*this, S::NumerZakupu);
+    return wymaganyWSlocie<velmor::PoleTekstowe>(*this, S::NumerZakupu);
 }
 PoleDanychSrodkaTrwalego& ZakupSrodkaTrwalego::poleDanych() const {
-    return wSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
+    return wymaganyWSlocie<PoleDanychSrodkaTrwalego>(*this, S::DaneSrodka);
 }
 PoleWartosciSrodkaTrwalego& ZakupSrodkaTrwalego::poleWartosci() const {
-    return wSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
+    return wymaganyWSlocie<PoleWartosciSrodkaTrwalego>(*this, S::Wartosci);
 }
 PoleWDniuPrzekazania& ZakupSrodkaTrwalego::poleWDniu() const {
-    return wSlocie<PoleWDniuPrzekazania>(*this, S::WDniuPrzekazania);
+    return wymaganyWSlocie<PoleWDniuPrzekazania>(*this, S::WDniuPrzekazania);
 }
 PoleSamochoduOsobowego20kEur& ZakupSrodkaTrwalego::poleSamochodu() const {
-    return wSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod);
+    return wymaganyWSlocie<PoleSamochoduOsobowego20kEur>(*this, S::Samochod);
 }
-PoleKup& ZakupSrodkaTrwalego::poleKup() const { return wSlocie<PoleKup>(*this, S::Kup); }
+PoleKup& ZakupSrodkaTrwalego::poleKup() const { return wymaganyWSlocie<PoleKup>(*this, S::Kup); }
 
 runtime::Data ZakupSrodkaTrwalego::data(int nSlot) const {
     return poleDaty(nSlot).PobierzDana().data();
