@@ -217,7 +217,9 @@ velmor::OknoEdycji& EdycjaSrodkaTrwalego::WypelnijPola() {
     samochod().UstawDana(FieldGet("SAMOCHOD"), FieldGet("KURS"), FieldGet("TABELA"), FieldGet("TABELA_D"),
                          FieldGet("WARTOSC"), FieldGet("MIES_OAS"));
     kup().UstawDana(FieldGet("KUP"), FieldGet("KUP_KWOTA"), FieldGet("KUP_PROC"));
-    wartosci().oblicz();
+    // The stored write-offs stand until the user changes the rate, the coefficient or the season: a
+    // declining-balance amount is fixed for the year, not worked out anew from the net value.
+    wartosci().AktualizujStawke();
     return *this;
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "fields/PoleSezonowosci.h"
 #include "fields/PoleTypuAmortyzacji.h"
 #include "fields/PoleWDniuPrzekazania.h"
 #include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
 #include "suite/runtime/Value.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
@@ -140,8 +142,10 @@ void PoleWartosciSrodkaTrwalego::wypelnij() {
     }
     AktualizujRocznyOdpis();
     oMiesiacRozpoczeciaAmortyzacji->clear();
-    oMiesiacRozpoczeciaAmortyzacji->addItem(FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(trisko::FieldGet("MIES_NAMOR").tekst()));
+    const std::string cMiesNamor = trisko::FieldGet("MIES_NAMOR").tekst();
+    oMiesiacRozpoczeciaAmortyzacji->addItem(FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cMiesNamor));
     oMiesiacRozpoczeciaAmortyzacji->UstawDana(1);
+    miesiacZRekordu_ = cMiesNamor;
 }
 
 bool PoleWartosciSrodkaTrwalego::saZmiany() const {
@@ -154,7 +158,7 @@ bool PoleWartosciSrodkaTrwalego::saZmiany() const {
     if (RozneOdPola(oRodzajAmortyzacji->PobierzDana(), FieldGet("AMORTYZ"))) return true;
     if (RozneOdPola(oStawkaAmortyzacji->PobierzDana(), FieldGet("ST_AMORT"))) return true;
     if (RozneOdPola(oWspolczynnik->PobierzDana(), FieldGet("WSKAZNIK"))) return true;
-    if (Tryb == 0 && typDokumentuPrzyjecia() && RozneOdPola(oWartoscInwentarzowa->PobierzDana(), FieldGet("WART_INWEN")))
+    if (Tryb == 0 && typDokumentuPrzyjecia() && RozneOdPola(Value(podstawaAmortyzacji()), FieldGet("WART_INWEN")))
         return true;
     if (RozneOdPola(oMiesiecznyOdpis->PobierzDana(), FieldGet("MIES_OA"))) return true;
     if (RozneOdPola(Value(miesiacAmortyzacji()), FieldGet("MIES_NAMOR"))) return true;
@@ -166,7 +170,7 @@ void PoleWartosciSrodkaTrwalego::zapiszZmiany() {
     using trisko::FieldPut;
     if (oWartoscPoczatkowa->isEnabled()) FieldPut("WART_POCZ", oWartoscPoczatkowa->PobierzDana());
     if (oWartoscDotychczasowegoUmozenia->isEnabled()) FieldPut("UMORZENIE", oWartoscDotychczasowegoUmozenia->PobierzDana());
-    if (Tryb == 0 && typDokumentuPrzyjecia()) FieldPut("WART_INWEN", oWartoscInwentarzowa->PobierzDana());
+    if (Tryb == 0 && typDokumentuPrzyjecia()) FieldPut("WART_INWEN", Value(podstawaAmortyzacji()));
     FieldPut("AMORTYZ", oRodzajAmortyzacji->PobierzDana());
     FieldPut("ST_AMORT", oStawkaAmortyzacji->PobierzDana());
     FieldPut("WSKAZNIK", oWspolczynnik->PobierzDana());
@@ -178,7 +182,8 @@ void PoleWartosciSrodkaTrwalego::zapiszZmiany() {
 
 PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::zapiszZmianyDoDokumentu() {
     trisko::FieldPut("WART_POCZ", oWartoscPoczatkowa->PobierzDana());
-    trisko::FieldPut("WART_INWEN", oWartoscInwentarzowa->PobierzDana());
+    // The asset's own document carries its base, as the asset does; a later document its net value.
+    trisko::FieldPut("WART_INWEN", typDokumentuPrzyjecia() ? Value(podstawaAmortyzacji()) : oWartoscInwentarzowa->PobierzDana());
     trisko::FieldPut("UMORZENIE", oWartoscDotychczasowegoUmozenia->PobierzDana());
     return *this;
 }
@@ -340,26 +345,33 @@ PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujRocznyOdpis() 
 PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujMiesiacAmortyzacji() {
     velmor::PoleZwijane& lista = *oMiesiacRozpoczeciaAmortyzacji;
     if (!lista.isEnabled()) return *this;
+    miesiacZRekordu_.reset();
     const int nPoprzednia = std::max(static_cast<int>(lista.PobierzDana().liczba()), 1);
-    const PoleWDniuPrzekazania* oWDniu = bWDniuPrzekazania();
+    const std::vector<MiesiacRoku> aMiesiace = miesiaceDoWyboru();
     lista.clear();
-    const int nTyp = TypAmortyzacji();
-    if (oWDniu && (oWDniu->trzydziesciProcent() || oWDniu->proporcja() || oWDniu->piecdziesiatTysiecy())) {
-        lista.addItem(Miesiac(1, dataPrzeakazaniaDoUzytkowania().rok() + 1));
-    } else if (Typ == "BO") {
-        const runtime::Data d = dataDokumentu();
-        lista.addItem(Miesiac(d.miesiac(), d.rok()));
-        lista.addItem(Miesiac(d.miesiac() + 1, d.rok()));
-    } else if (nTyp == Jednorazowa) {
-        const runtime::Data d = dataPrzeakazaniaDoUzytkowania();
-        lista.addItem(Miesiac(d.miesiac(), d.rok()));
-        lista.addItem(Miesiac(d.miesiac() + 1, d.rok()));
-    } else if (nTyp == Liniowa || nTyp == Degresywna) {
-        const runtime::Data d = dataPrzeakazaniaDoUzytkowania();
-        lista.addItem(Miesiac(d.miesiac() + 1, d.rok()));
-    }
+    for (const MiesiacRoku& m : aMiesiace) lista.addItem(Miesiac(m.nMiesiac, m.nRok));
     lista.UstawDana(std::min(nPoprzednia, lista.numItems()));
     return *this;
+}
+
+std::vector<PoleWartosciSrodkaTrwalego::MiesiacRoku> PoleWartosciSrodkaTrwalego::miesiaceDoWyboru() const {
+    const PoleWDniuPrzekazania* oWDniu = bWDniuPrzekazania ? bWDniuPrzekazania() : nullptr;
+    const int nTyp = TypAmortyzacji();
+    if (oWDniu && (oWDniu->trzydziesciProcent() || oWDniu->proporcja() || oWDniu->piecdziesiatTysiecy()))
+        return {{1, dataPrzeakazaniaDoUzytkowania().rok() + 1}};
+    if (Typ == "BO") {
+        const runtime::Data d = dataDokumentu();
+        return {{d.miesiac(), d.rok()}, {d.miesiac() + 1, d.rok()}};
+    }
+    if (nTyp == Jednorazowa) {
+        const runtime::Data d = dataPrzeakazaniaDoUzytkowania();
+        return {{d.miesiac(), d.rok()}, {d.miesiac() + 1, d.rok()}};
+    }
+    if (nTyp == Liniowa || nTyp == Degresywna) {
+        const runtime::Data d = dataPrzeakazaniaDoUzytkowania();
+        return {{d.miesiac() + 1, d.rok()}};
+    }
+    return {};
 }
 
 PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujRodzajAmortyzacji() {
@@ -380,7 +392,18 @@ PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujRodzajAmortyza
     return *this;
 }
 
+PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujStawke() {
+    const int nTyp = TypAmortyzacji();
+    if (nTyp != Brak && nTyp != Jednorazowa) return *this;
+    oStawkaAmortyzacji->disable();
+    oStawkaAmortyzacji->UstawDana(nTyp == Brak ? 0 : 100);
+    oWspolczynnik->disable();
+    oWspolczynnik->UstawDana(nTyp == Brak ? 0 : 1);
+    return *this;
+}
+
 std::string PoleWartosciSrodkaTrwalego::miesiacAmortyzacji() const {
+    if (miesiacZRekordu_ && miesiacZRekorduAktualny()) return *miesiacZRekordu_;
     const int p = static_cast<int>(oMiesiacRozpoczeciaAmortyzacji->PobierzDana().liczba());
     if (Typ == "BO") {
         const runtime::Data d = dataDokumentu();
@@ -396,6 +419,15 @@ std::string PoleWartosciSrodkaTrwalego::miesiacAmortyzacji() const {
         return FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(d.miesiac() + 1, d.rok());
     }
     return "";
+}
+
+bool PoleWartosciSrodkaTrwalego::miesiacZRekorduAktualny() const {
+    // The card cannot move the dates by more than a day: what is stored stands.
+    if (Tryb != 0) return true;
+    for (const MiesiacRoku& m : miesiaceDoWyboru())
+        if (FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(m.nMiesiac, m.nRok) == runtime::AllTrim(*miesiacZRekordu_))
+            return true;
+    return false;
 }
 
 std::string PoleWartosciSrodkaTrwalego::Miesiac(int nMiesiac, int nRok) {
@@ -427,6 +459,8 @@ void PoleWartosciSrodkaTrwalego::ustawMiesiecznyOdpis(double nOdpis) {
 void PoleWartosciSrodkaTrwalego::ustawWartoscInwentarzowa() {
     oWartoscInwentarzowa->UstawDana(liczba(oWartoscPoczatkowa) - liczba(oWartoscDotychczasowegoUmozenia));
 }
+
+double PoleWartosciSrodkaTrwalego::podstawaAmortyzacji() const { return liczba(oWartoscPoczatkowa); }
 
 bool PoleWartosciSrodkaTrwalego::typDokumentuPrzyjecia() const { return Typ == "OT" || Typ == "BO"; }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "suite/runtime/Data.h"
 #include "suite/velmor/PoleLiczby.h"
@@ -54,7 +55,11 @@ public:
     // Rebuilds the list of months in which depreciation may start; nothing while the list is disabled.
     PoleWartosciSrodkaTrwalego& AktualizujMiesiacAmortyzacji();
     PoleWartosciSrodkaTrwalego& AktualizujRodzajAmortyzacji();
-    // The chosen start month as a key "YYYYMM", or "".
+    // "Brak" and "Jednorazowa" fix the rate and the coefficient (0 and 0, 100 and 1) and take them from
+    // the user; the write-offs shown are left as they are.
+    PoleWartosciSrodkaTrwalego& AktualizujStawke();
+    // The chosen start month as a key "YYYYMM", or "". Until the list is rebuilt after filling, the
+    // stored month it shows, while the dates still allow it.
     std::string miesiacAmortyzacji() const;
     // The caption of a month; a month above 12 is January of the next year, 0 or less gives "".
     static std::string Miesiac(int nMiesiac, int nRok);
@@ -93,8 +98,23 @@ private:
     // Shows a new monthly write-off and tells bZmianaMiesiecznegoOdpisu; an unchanged one does nothing.
     void ustawMiesiecznyOdpis(double nOdpis);
     void ustawWartoscInwentarzowa();
+    // The depreciation base of a new asset: its whole initial value. The accumulated depreciation of an
+    // opening balance is written off from it month by month, never taken off it beforehand.
+    double podstawaAmortyzacji() const;
     bool typDokumentuPrzyjecia() const;
     // The divisor of a yearly amount.
     int miesiace() const;
     static double liczba(const velmor::KontrolkaWartosci* k);
+
+    struct MiesiacRoku {
+        int nMiesiac;  // above 12: January of the next year
+        int nRok;
+    };
+    // The months the start-month list offers now, in its order.
+    std::vector<MiesiacRoku> miesiaceDoWyboru() const;
+    // The stored start month is one that the list would offer now (always so on a card).
+    bool miesiacZRekorduAktualny() const;
+
+    // The start month that wypelnij put in the list; gone once the list is rebuilt.
+    std::optional<std::string> miesiacZRekordu_;
 };

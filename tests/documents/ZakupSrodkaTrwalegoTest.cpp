@@ -490,6 +490,7 @@ TEST_F(PrzyjecieOkno, NoweOTZapisujeSrodekIJegoDokumentIPytaOKsiegowanie) {
     EXPECT_FALSE(okno->otwarte());
 }
 
+// The accumulated depreciation is kept apart from the base, which stays the whole initial value.
 TEST_F(PrzyjecieOkno, NoweBONiePytaOKsiegowanieIZapisujeUmorzenie) {
     otworz("BO");
     wypelnijPoprawnie();
@@ -501,10 +502,11 @@ TEST_F(PrzyjecieOkno, NoweBONiePytaOKsiegowanieIZapisujeUmorzenie) {
     EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
     EXPECT_EQ(pole("DOKUMENT", 3, "DOKUMENT"), "BO");
     EXPECT_EQ(pole("DOKUMENT", 3, "UMORZENIE"), "2000");
-    EXPECT_EQ(pole("DOKUMENT", 3, "WART_INWEN"), "10000");
+    EXPECT_EQ(pole("DOKUMENT", 3, "WART_INWEN"), "12000");
     EXPECT_EQ(pole("DOKUMENT", 3, "WARTOSC"), "12000");
     EXPECT_EQ(pole("SRODKI", 3, "UMORZENIE"), "2000");
-    EXPECT_EQ(pole("SRODKI", 3, "WART_INWEN"), "10000");
+    EXPECT_EQ(pole("SRODKI", 3, "WART_INWEN"), "12000");
+    EXPECT_EQ(pole("SRODKI", 3, "WART_POCZ"), "12000");
 }
 
 TEST_F(PrzyjecieOkno, UlgaPiecdziesieciuTysiecyZaczynaAmortyzacjeOdStyczniaNastepnegoRoku) {

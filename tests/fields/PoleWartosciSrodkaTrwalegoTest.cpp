@@ -449,7 +449,8 @@ TEST_F(PanelWartosci, AktualizujRodzajAmortyzacjiPoPrzelaczeniu) {
     EXPECT_EQ(liczba(p.oRocznyOdpis), 0);
 }
 
-const PolaRekordu Maszyna = {{"NR_INWEN", "ST/7"},     {"WART_POCZ", 12000.0}, {"UMORZENIE", 2000.0}, {"WART_INWEN", 10000.0},
+// An opening-balance asset: its base is the whole initial value, the accumulated depreciation is kept apart.
+const PolaRekordu Maszyna = {{"NR_INWEN", "ST/7"},     {"WART_POCZ", 12000.0}, {"UMORZENIE", 2000.0}, {"WART_INWEN", 12000.0},
                              {"AMORTYZ", 1},           {"ST_AMORT", 10.0},     {"WSKAZNIK", 1.0},     {"MIES_OA", 55.55},
                              {"MIES_NAMOR", "202506"}, {"SEZON", "NNNNNTTTTNNN"}, {"SEZON_M", true}};
 
@@ -495,16 +496,17 @@ TEST_F(PanelWartosci, KartaPokazujePelnaWartoscPoczatkowaIJejNieZapisuje) {
     EXPECT_EQ(odczytyWDniu, 0) << "the disabled start-month list is left alone";
     EXPECT_TRUE(p.saZmiany()) << "the monthly write-off was recomputed";
 
-    // A stored start month that acceptance and method no longer give is replaced on saving.
+    // The card keeps the stored start month, whatever acceptance and method would give now.
     dataPrzekazania = Data::z(10, 12, R);
+    EXPECT_EQ(p.miesiacAmortyzacji(), "202506");
     ASSERT_TRUE(trisko::RecLock());
     p.zapiszZmiany();
     trisko::RecUnlock();
     EXPECT_EQ(trisko::FieldGet("WART_POCZ"), Value(12000.0));
     EXPECT_EQ(trisko::FieldGet("UMORZENIE"), Value(2000.0));
-    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(10000.0));
+    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(12000.0));
     EXPECT_EQ(trisko::FieldGet("MIES_OA"), Value(307.5));
-    EXPECT_EQ(trisko::FieldGet("MIES_NAMOR"), Value("202601"));
+    EXPECT_EQ(trisko::FieldGet("MIES_NAMOR"), Value("202506"));
     EXPECT_FALSE(p.saZmiany());
 }
 
@@ -532,13 +534,30 @@ INSTANTIATE_TEST_SUITE_P(
     PanelWartosci, PanelSaZmiany,
     ::testing::Values(
         Roznica{"Wartosc", [](auto& p, Data&) { p.oWartoscPoczatkowa->UstawDana(1.0); }, true},
-        Roznica{"WartoscWylaczona", [](auto& p, Data&) { p.oWartoscPoczatkowa->UstawDana(1.0); p.oWartoscPoczatkowa->disable(); }, false},
+        // Only the initial value differs from the record, and it is not editable.
+        Roznica{"WartoscWylaczona",
+                [](auto& p, Data&) {
+                    p.oWartoscPoczatkowa->UstawDana(1.0);
+                    p.oWartoscPoczatkowa->disable();
+                    trisko::RecLock();
+                    trisko::FieldPut("WART_INWEN", 1.0);
+                    trisko::RecUnlock();
+                },
+                false},
         Roznica{"Umorzenie", [](auto& p, Data&) { p.oWartoscDotychczasowegoUmozenia->UstawDana(1.0); }, true},
         Roznica{"OTUmorzenieWylaczone", [](auto& p, Data&) { p.oWartoscDotychczasowegoUmozenia->UstawDana(1.0); }, false},
         Roznica{"Metoda", [](auto& p, Data&) { p.oRodzajAmortyzacji->UstawDana(2); }, true},
         Roznica{"Stawka", [](auto& p, Data&) { p.oStawkaAmortyzacji->UstawDana(10.5); }, true},
         Roznica{"Wspolczynnik", [](auto& p, Data&) { p.oWspolczynnik->UstawDana(1.5); }, true},
-        Roznica{"Netto", [](auto& p, Data&) { p.oWartoscInwentarzowa->UstawDana(9999.0); }, true},
+        // The net value is only shown; the base stored is compared with the initial value.
+        Roznica{"NettoPokazywane", [](auto& p, Data&) { p.oWartoscInwentarzowa->UstawDana(9999.0); }, false},
+        Roznica{"PodstawaInnaNizWartosc",
+                [](auto&, Data&) {
+                    trisko::RecLock();
+                    trisko::FieldPut("WART_INWEN", 10000.0);
+                    trisko::RecUnlock();
+                },
+                true},
         Roznica{"MiesiecznyOdpis", [](auto& p, Data&) { p.oMiesiecznyOdpis->UstawDana(55.56); }, true},
         Roznica{"MiesiacRozpoczecia", [](auto&, Data& d) { d = Data::z(2, 7, R); }, true},
         Roznica{"MaskaSezonu", [](auto& p, Data&) { p.oSezonowosc->oMiesiace->UstawDana("NNNNNTTTNNNN"); }, true},
@@ -568,7 +587,7 @@ TEST_F(PanelWartosci, ZapisNowegoSrodkaIDokumentu) {
     p.zapiszZmiany();
     trisko::RecUnlock();
     const std::vector<std::pair<const char*, Value>> oczekiwane = {
-        {"WART_POCZ", 2400.0}, {"UMORZENIE", 400.0}, {"WART_INWEN", 2000.0},      {"AMORTYZ", 1},
+        {"WART_POCZ", 2400.0}, {"UMORZENIE", 400.0}, {"WART_INWEN", 2400.0},      {"AMORTYZ", 1},
         {"ST_AMORT", 10.0},    {"WSKAZNIK", 1.0},    {"MIES_OA", 120.0},          {"MIES_NAMOR", "202504"},
         {"SEZON", "TTNNNNNNNNNN"}, {"SEZON_M", true}};
     for (const auto& [pole, wartosc] : oczekiwane) EXPECT_EQ(trisko::FieldGet(pole), wartosc) << pole;
@@ -583,8 +602,22 @@ TEST_F(PanelWartosci, ZapisNowegoSrodkaIDokumentu) {
     trisko::RecUnlock();
     EXPECT_EQ(trisko::FieldGet("WART_POCZ"), Value(2400.0));
     EXPECT_EQ(trisko::FieldGet("UMORZENIE"), Value(400.0));
-    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(2000.0));
+    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(2400.0));
     EXPECT_EQ(trisko::FieldGet("DOKUMENT"), Value("BO"));
+}
+
+// A later document of the asset keeps the net value shown; only the asset's own "OT" or "BO" its base.
+TEST_F(PanelWartosci, DokumentInnyNizPrzyjecieZapisujeWartoscNetto) {
+    naRekordzie(Maszyna);
+    PoleWartosciSrodkaTrwalego& p = panel("PK");
+    p.wypelnij();
+    trisko::OtworzZbior("DOKUMENT");
+    trisko::RecAppend();
+    p.zapiszZmianyDoDokumentu();
+    trisko::RecUnlock();
+    EXPECT_EQ(trisko::FieldGet("WART_POCZ"), Value(12000.0));
+    EXPECT_EQ(trisko::FieldGet("UMORZENIE"), Value(2000.0));
+    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(10000.0));
 }
 
 TEST_F(PanelWartosci, ZapisPominieWylaczoneWartosciINettoPozaPrzyjeciem) {
@@ -599,7 +632,7 @@ TEST_F(PanelWartosci, ZapisPominieWylaczoneWartosciINettoPozaPrzyjeciem) {
     trisko::RecUnlock();
     EXPECT_EQ(trisko::FieldGet("WART_POCZ"), Value(12000.0));
     EXPECT_EQ(trisko::FieldGet("UMORZENIE"), Value(2000.0));
-    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(10000.0));
+    EXPECT_EQ(trisko::FieldGet("WART_INWEN"), Value(12000.0));
 }
 
 enum class Fokus { Bez, Wartosc, Umorzenie, Stawka, Wspolczynnik };
