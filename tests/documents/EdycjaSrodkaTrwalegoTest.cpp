@@ -27,6 +27,7 @@
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/PoleDaty.h"
@@ -34,6 +35,7 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/PrzyciskMiesiecy.h"
 #include "suite/velmor/Przycisk.h"
+#include "tests/support/trisko/BlokadaInnegoProcesu.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
@@ -486,6 +488,36 @@ TEST_F(EdycjaKarty, ZapisZachowujePierwszyMiesiacAmortyzacjiSrodkaZBilansu) {
     EXPECT_EQ(wRekordzie("SRODKI", RZBilansu, "MIES_NAMOR"), "202501");
     EXPECT_EQ(wRekordzie("SRODKI", RZBilansu, "WART_POCZ"), "5000");
     EXPECT_EQ(wRekordzie("SRODKI", RZBilansu, "UMORZENIE"), "1000");
+}
+
+// Another user's window holds the asset: "Zapisz" says so and writes nothing anywhere, the card stays
+// with what was typed, and once the asset is free the same press saves it.
+TEST_F(EdycjaKarty, ZablokowanySrodekNieZapisanyAKartaZostajeZWpisanymi) {
+    const int dok = dokument("ST/001", "OT");
+    runtime::pub().host.wersjaSieciowa = true;
+    // Nothing open when the other process starts, so that the two share no open file.
+    trisko::PulaZbiorow::zamknijWszystkie();
+    {
+        testy::BlokadaInnegoProcesu inny(RKoparka);
+        kartoteka = trisko::OtworzZbior("SRODKI");
+        O& o = otworz(RKoparka);
+        auto& numer = pole<velmor::PoleTekstowe>(S::NumerZakupu);
+        QTest::keyClick(testy::fokus(numer), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(testy::fokus(numer), "FV 13/2024");
+        zapisz();
+        EXPECT_EQ(niepowodzenia(), std::vector<std::string>{velmor::OknoEdycji::TekstBlokady});
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+        EXPECT_TRUE(o.otwarte());
+        EXPECT_EQ(runtime::RTrim(numer.PobierzDana().tekst()), "FV 13/2024");
+        EXPECT_EQ(wRekordzie("SRODKI", RKoparka, "NUMER_ZAK"), "FV 12/2024");
+        EXPECT_EQ(wRekordzie("DOKUMENT", dok, "NUMER_ZAK"), "stary");
+    }
+    komunikaty.wyczysc();
+    zapisz();
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_FALSE(okno->otwarte());
+    EXPECT_EQ(wRekordzie("SRODKI", RKoparka, "NUMER_ZAK"), "FV 13/2024");
+    EXPECT_EQ(wRekordzie("DOKUMENT", dok, "NUMER_ZAK"), "FV 13/2024");
 }
 
 TEST_F(EdycjaKarty, ZapisZostawiaWybranyObszarWywolujacego) {

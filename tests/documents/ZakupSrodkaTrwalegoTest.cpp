@@ -10,10 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <stdexcept>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +37,7 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
+#include "tests/support/trisko/BlokadaInnegoProcesu.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
@@ -75,41 +72,6 @@ const testy::PolaRekordu Walec = {{"NR_INWEN", "ST/002"}, {"GR_RODZ", "491"}, {"
                                   {"WART_POCZ", 800.0}, {"WART_INWEN", 800.0}};
 const testy::PolaRekordu ModernizacjaWalca = {{"DOKUMENT", "MT"}, {"NUMER_DOK", "MT 1"}, {"NR_INWEN", "ST/002"},
                                               {"WARTOSC", 50.0}};
-
-// Another process holds the lock of an asset for its lifetime.
-class BlokadaInnegoProcesu {
-public:
-    explicit BlokadaInnegoProcesu(int rekord) {
-        int doRodzica[2];
-        if (::pipe(doRodzica) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            char c = 'X';
-            try {
-                trisko::OtworzZbior("SRODKI");
-                trisko::dbGoto(rekord);
-                if (trisko::RecLock()) c = 'L';
-            } catch (...) {
-            }
-            if (::write(doRodzica[1], &c, 1) != 1) ::_exit(2);
-            for (;;) ::pause();
-        }
-        char c = 0;
-        const bool zablokowany = ::read(doRodzica[0], &c, 1) == 1 && c == 'L';
-        ::close(doRodzica[0]);
-        ::close(doRodzica[1]);
-        if (!zablokowany) throw std::runtime_error("blokada");
-    }
-    ~BlokadaInnegoProcesu() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    BlokadaInnegoProcesu(const BlokadaInnegoProcesu&) = delete;
-    BlokadaInnegoProcesu& operator=(const BlokadaInnegoProcesu&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
 
 class PrzyjecieOkno : public testy::SrodowiskoTabel {
 protected:
@@ -554,22 +516,34 @@ TEST_F(PrzyjecieOkno, BezWlasnegoDokumentuBladKrytycznyIInnyDokumentNieNadpisany
     (void)o;
 }
 
-TEST_F(PrzyjecieOkno, ZablokowanySrodekNicNieZapisujeINicNieMowi) {
+// Another user's window holds the asset: "Zapisz" says so and writes nothing, the window stays with what
+// was typed, and once the asset is free the same press saves it.
+TEST_F(PrzyjecieOkno, ZablokowanySrodekNieZapisanyAOknoZostajeZWpisanymi) {
     runtime::pub().host.wersjaSieciowa = true;
     // Nothing open when the other process starts, so that the two share no open file.
     trisko::PulaZbiorow::zamknijWszystkie();
     {
-        BlokadaInnegoProcesu inny(1);
+        testy::BlokadaInnegoProcesu inny(1);
         kartoteka = trisko::OtworzZbior("SRODKI");
         Z& o = otworz("OT", 1);
-        dane().oNazwa->UstawDana("Inna");
-        trisko::Select(kartoteka);
-        trisko::dbGoto(1);
-        EXPECT_EQ(&o.ZapiszZmiany(), &o);
-        EXPECT_TRUE(komunikaty.wszystkie().empty());
+        QTest::keyClick(testy::fokus(*dane().oNazwa), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(testy::fokus(*dane().oNazwa), "Inna");
+        zapisz();
+        EXPECT_EQ(bledy(), std::vector<std::string>{velmor::OknoEdycji::TekstBlokady});
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+        EXPECT_TRUE(o.otwarte());
+        EXPECT_EQ(runtime::RTrim(dane().oNazwa->PobierzDana().tekst()), "Inna");
+        EXPECT_EQ(pole("SRODKI", 1, "NAZWA"), "Koparka gąsienicowa");
+        EXPECT_EQ(pole("DOKUMENT", 2, "NUMER_DOK"), "stary");
+        EXPECT_EQ(pole("DOKUMENT", 2, "NAZWA"), "");
     }
-    EXPECT_EQ(pole("SRODKI", 1, "NAZWA"), "Koparka gąsienicowa");
-    EXPECT_EQ(pole("DOKUMENT", 2, "NUMER_DOK"), "stary");
+    komunikaty.wyczysc();
+    komunikaty.odpowiedz(false);
+    zapisz();
+    EXPECT_TRUE(bledy().empty());
+    EXPECT_FALSE(okno->otwarte());
+    EXPECT_EQ(pole("SRODKI", 1, "NAZWA"), "Inna");
+    EXPECT_EQ(pole("DOKUMENT", 2, "NAZWA"), "Inna");
 }
 
 // A register: SRODKI in its list, with running numbers.
