@@ -291,6 +291,8 @@ runtime::Tablica PlanDokumentowSrodkowTrwalych::tablicaWydruku() {
         {32, "DATA_ZMIAN"}, {33, "PODSTAWA"},  {27, "MIEJSCE_ST"}, {34, "MIEJSCE_NW"}};
     for (const auto& [i, cPole] : zDokumentu) e(i) = FieldGet(cPole);
     const std::string cTyp = runtime::AllTrim(e(1).tekst());
+    // An opening balance carries the asset's whole base; its net value is that less what was written off.
+    if (cTyp == "BO") e(15) = Value(trisko::Zaokraglij(e(15).liczba() - e(11).liczba(), 2));
 
     {
         ZbiorSrodkow srodki;

@@ -213,6 +213,11 @@ TEST_F(BOZOkna, HistoriaIListaDokumentowPokazujaWartosciBO) {
     trisko::dbGoTop();
     ASSERT_FALSE(trisko::Eof());
     EXPECT_EQ(runtime::AllTrim(velmor::tekstKomorki(lista->Przegladarka->kolumny()[2].bKomorka())), "10 000,00");
+    // What its "Drukuj" hands to the form: initial value, accumulated depreciation and net value.
+    const runtime::Tablica wydruk = lista->tablicaWydruku();
+    EXPECT_EQ(wydruk[9], Value(10000.0));
+    EXPECT_EQ(wydruk[10], Value(2000.0));
+    EXPECT_EQ(wydruk[14], Value(8000.0));
     lista->destroy();
 }
 
