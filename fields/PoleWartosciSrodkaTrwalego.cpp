@@ -345,9 +345,14 @@ PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujRocznyOdpis() 
 PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujMiesiacAmortyzacji() {
     velmor::PoleZwijane& lista = *oMiesiacRozpoczeciaAmortyzacji;
     if (!lista.isEnabled()) return *this;
-    miesiacZRekordu_.reset();
-    const int nPoprzednia = std::max(static_cast<int>(lista.PobierzDana().liczba()), 1);
+    int nPoprzednia = std::max(static_cast<int>(lista.PobierzDana().liczba()), 1);
     const std::vector<MiesiacRoku> aMiesiace = miesiaceDoWyboru();
+    // The first rebuild after filling keeps the stored month where it is still offered.
+    for (size_t i = 0; miesiacZRekordu_ && i < aMiesiace.size(); ++i)
+        if (FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(aMiesiace[i].nMiesiac, aMiesiace[i].nRok) ==
+            runtime::AllTrim(*miesiacZRekordu_))
+            nPoprzednia = static_cast<int>(i) + 1;
+    miesiacZRekordu_.reset();
     lista.clear();
     for (const MiesiacRoku& m : aMiesiace) lista.addItem(Miesiac(m.nMiesiac, m.nRok));
     lista.UstawDana(std::min(nPoprzednia, lista.numItems()));

@@ -203,4 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
                  false, "Styczeń 2025"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Re-editing an opening balance that starts in the month after its document: a changed value keeps the
+// start month the asset had.
+TEST_F(OtwarcieBezZmian, BOZmianaWartosciZachowujeMiesiacRozpoczecia) {
+    const int srodek = dopiszDo("SRODKI", zmienione(Bilans, {{"MIES_NAMOR", "202507"}}));
+    dopiszDo("DOKUMENT", {{"DOKUMENT", "BO"}, {"NR_INWEN", "ST/1"}});
+    const int kartoteka = trisko::OtworzZbior("SRODKI");
+    auto zakup = std::make_shared<ZakupSrodkaTrwalego>();
+    okno = zakup;
+    zakup->init("Edycja środka trwałego", kartoteka, srodek, nullptr, "BO");
+    auto& wartosci = *dynamic_cast<PoleWartosciSrodkaTrwalego*>(okno->Pole[S::Wartosci]);
+    QTest::keyClick(testy::fokus(*wartosci.oWartoscPoczatkowa), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(testy::fokus(*wartosci.oWartoscPoczatkowa), "12000");
+    EXPECT_EQ(wartosci.oMiesiacRozpoczeciaAmortyzacji->pobierzZawartosc(), "Lipiec 2025");
+    QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_FALSE(okno->otwarte());
+    trisko::Select(kartoteka);
+    trisko::ZamknijZbior();
+    EXPECT_EQ(rekord("SRODKI", srodek)["MIES_NAMOR"], "202507");
+    EXPECT_EQ(rekord("SRODKI", srodek)["WART_INWEN"], "12000");
+    EXPECT_EQ(rekord("DOKUMENT", 1)["WART_INWEN"], "12000");
+}
+
 }  // namespace

@@ -475,6 +475,31 @@ TEST_F(PanelWartosci, WypelnijZRekorduBezPrzeliczenia) {
     EXPECT_FALSE(p.saZmiany());
 }
 
+// A "BO" stored to start in the month after its document: filled, it shows that month; a change of a value
+// rebuilds the list with that month still chosen; a document date that no longer allows it gives way.
+TEST_F(PanelWartosci, ZapisanyMiesiacRozpoczeciaZostajeDopokiDatyGoDopuszczaja) {
+    PolaRekordu rekord = Maszyna;
+    for (auto& [pole, wartosc] : rekord)
+        if (pole == "MIES_NAMOR") wartosc = Value("202507");
+    naRekordzie(rekord);
+    dataDokumentu = Data::z(2, 6, R);
+    PoleWartosciSrodkaTrwalego& p = panel("BO");
+    p.wypelnij();
+    EXPECT_EQ(pozycje(*p.oMiesiacRozpoczeciaAmortyzacji), Teksty{"Lipiec 2025"});
+    EXPECT_EQ(p.miesiacAmortyzacji(), "202507");
+    EXPECT_FALSE(p.saZmiany());
+
+    wpisz(*p.oWartoscPoczatkowa, "13000");
+    EXPECT_EQ(pozycje(*p.oMiesiacRozpoczeciaAmortyzacji), (Teksty{"Czerwiec 2025", "Lipiec 2025"}));
+    EXPECT_EQ(p.oMiesiacRozpoczeciaAmortyzacji->pobierzZawartosc(), "Lipiec 2025");
+    EXPECT_EQ(p.miesiacAmortyzacji(), "202507");
+
+    p.wypelnij();
+    dataDokumentu = Data::z(2, 8, R);
+    EXPECT_EQ(p.miesiacAmortyzacji(), "202508") << "August and September are what the date allows now";
+    EXPECT_TRUE(p.saZmiany());
+}
+
 TEST_F(PanelWartosci, KartaPokazujePelnaWartoscPoczatkowaIJejNieZapisuje) {
     dopiszDo("DOKUMENT", {{"NR_INWEN", "ST/7"}, {"DOKUMENT", "MT"}, {"WARTOSC", 500.0}, {"DATA_DOK", Data::z(3, 3, R)}});
     dopiszDo("DOKUMENT", {{"NR_INWEN", "ST/7"}, {"DOKUMENT", "PK"}, {"ZM_WINWEN", -200.0}, {"DATA_DOK", Data::z(4, 4, R)}});
