@@ -336,12 +336,9 @@ velmor::OknoEdycji& EdycjaSrodkaTrwalego::ZapiszZmiany() {
     FieldPut("DATA_ZAK", dataZakupu().PobierzDana());
     FieldPut("DATA_PRZ", dataPrzekazania().PobierzDana());
 
-    // The card shows the first month of depreciation as stored and cannot change it; the panel would
-    // work it out anew from the date of acceptance.
-    const Value cMiesNamor = FieldGet("MIES_NAMOR");
+    // The panel writes the first month of depreciation as stored: the card cannot change it.
     dane.zapiszZmiany();
     wartosci().zapiszZmiany();
-    FieldPut("MIES_NAMOR", cMiesNamor);
     wDniuPrzekazania().zapiszZmiany();
     samochod().zapiszZmiany();
     kup().zapiszZmiany();
