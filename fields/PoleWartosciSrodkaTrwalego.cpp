@@ -348,10 +348,7 @@ PoleWartosciSrodkaTrwalego& PoleWartosciSrodkaTrwalego::AktualizujMiesiacAmortyz
     int nPoprzednia = std::max(static_cast<int>(lista.PobierzDana().liczba()), 1);
     const std::vector<MiesiacRoku> aMiesiace = miesiaceDoWyboru();
     // The first rebuild after filling keeps the stored month where it is still offered.
-    for (size_t i = 0; miesiacZRekordu_ && i < aMiesiace.size(); ++i)
-        if (FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(aMiesiace[i].nMiesiac, aMiesiace[i].nRok) ==
-            runtime::AllTrim(*miesiacZRekordu_))
-            nPoprzednia = static_cast<int>(i) + 1;
+    if (const int nZapisany = pozycjaZapisanego(aMiesiace)) nPoprzednia = nZapisany;
     miesiacZRekordu_.reset();
     lista.clear();
     for (const MiesiacRoku& m : aMiesiace) lista.addItem(Miesiac(m.nMiesiac, m.nRok));
@@ -428,11 +425,16 @@ std::string PoleWartosciSrodkaTrwalego::miesiacAmortyzacji() const {
 
 bool PoleWartosciSrodkaTrwalego::miesiacZRekorduAktualny() const {
     // The card cannot move the dates by more than a day: what is stored stands.
-    if (Tryb != 0) return true;
-    for (const MiesiacRoku& m : miesiaceDoWyboru())
-        if (FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(m.nMiesiac, m.nRok) == runtime::AllTrim(*miesiacZRekordu_))
-            return true;
-    return false;
+    return Tryb != 0 || pozycjaZapisanego(miesiaceDoWyboru()) > 0;
+}
+
+int PoleWartosciSrodkaTrwalego::pozycjaZapisanego(const std::vector<MiesiacRoku>& aMiesiace) const {
+    if (!miesiacZRekordu_) return 0;
+    const std::string cZapisany = runtime::AllTrim(*miesiacZRekordu_);
+    for (size_t i = 0; i < aMiesiace.size(); ++i)
+        if (FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(aMiesiace[i].nMiesiac, aMiesiace[i].nRok) == cZapisany)
+            return static_cast<int>(i) + 1;
+    return 0;
 }
 
 std::string PoleWartosciSrodkaTrwalego::Miesiac(int nMiesiac, int nRok) {

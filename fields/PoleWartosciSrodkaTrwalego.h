@@ -55,8 +55,8 @@ public:
     // Rebuilds the list of months in which depreciation may start; nothing while the list is disabled.
     PoleWartosciSrodkaTrwalego& AktualizujMiesiacAmortyzacji();
     PoleWartosciSrodkaTrwalego& AktualizujRodzajAmortyzacji();
-    // "Brak" and "Jednorazowa" fix the rate and the coefficient (0 and 0, 100 and 1) and take them from
-    // the user; the write-offs shown are left as they are.
+    // "Brak" and "Jednorazowa" fix the rate and the coefficient (0 and 0, 100 and 1), which the user then
+    // cannot edit; the write-offs shown are left as they are.
     PoleWartosciSrodkaTrwalego& AktualizujStawke();
     // The chosen start month as a key "YYYYMM", or "". Until the list is rebuilt after filling, the
     // stored month it shows, while the dates still allow it.
@@ -114,6 +114,8 @@ private:
     std::vector<MiesiacRoku> miesiaceDoWyboru() const;
     // The stored start month is one that the list would offer now (always so on a card).
     bool miesiacZRekorduAktualny() const;
+    // The 1-based position of the stored start month among those months; 0 when it is not there.
+    int pozycjaZapisanego(const std::vector<MiesiacRoku>& aMiesiace) const;
 
     // The start month that wypelnij put in the list; gone once the list is rebuilt.
     std::optional<std::string> miesiacZRekordu_;
