@@ -76,6 +76,14 @@ const PolaRekordu DegresywnyPrzeniesiony =
     zmienione(Przeniesiony, {{"WART_POCZ", 10000.0}, {"WART_INWEN", 10000.0}, {"UMORZENIE", 3333.35}, {"AMORTYZ", 2},
                              {"ST_AMORT", 20.0}, {"WSKAZNIK", 2.0}, {"MIES_OA", 266.67}});
 
+// A passenger car over the limit of 20 000 EUR at 4.20: its write-off counts for tax up to the limit's
+// 1 400.00 a month, and then only 75 % of it.
+const PolaRekordu SamochodOsobowy =
+    zmienione(Przyjety, {{"WART_POCZ", 240000.0}, {"WART_INWEN", 240000.0}, {"ST_AMORT", 20.0}, {"MIES_OA", 4000.0},
+                         {"SAMOCHOD", true}, {"KURS", 4.2}, {"TABELA", "090/A/NBP/2025"}, {"TABELA_D", dzien(13, 5)},
+                         {"WARTOSC", 84000.0}, {"MIES_OAS", 1400.0}, {"KUP", true}, {"KUP_PROC", 75.0},
+                         {"KUP_KWOTA", 1050.0}});
+
 enum class Okno { OT, BO, Karta };
 
 struct Otwarcie {
@@ -183,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false, "Czerwiec 2025"},
         Otwarcie{"OTNiepelnyOdpisKup", Okno::OT,
                  zmienione(Przyjety, {{"KUP", true}, {"KUP_PROC", 50.0}, {"KUP_KWOTA", 50.0}}), false, "Czerwiec 2025"},
+        Otwarcie{"OTSamochodOsobowy", Okno::OT, SamochodOsobowy, false, "Czerwiec 2025"},
         Otwarcie{"BOWMiesiacuDokumentu", Okno::BO, Bilans, false, "Czerwiec 2025"},
         Otwarcie{"BOMiesiacPoDokumencie", Okno::BO, zmienione(Bilans, {{"MIES_NAMOR", "202507"}}), false, "Lipiec 2025"},
         // Outside January the declining-balance amount of an opening balance is the one typed.
@@ -192,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         Otwarcie{"KartaPrzeniesionegoPoOdpisie", Okno::Karta, Przeniesiony, true, "Styczeń 2025"},
         Otwarcie{"KartaDegresywnejWPolowieRoku", Okno::Karta, DegresywnyPrzeniesiony, true, "Styczeń 2025"},
         Otwarcie{"KartaUlgi50TysiecyPoOdpisie", Okno::Karta, Ulga, true, "Styczeń 2026"},
+        Otwarcie{"KartaSamochoduOsobowego", Okno::Karta, SamochodOsobowy, true, "Czerwiec 2025"},
         Otwarcie{"KartaJednorazowej", Okno::Karta,
                  zmienione(Przyjety, {{"AMORTYZ", 3}, {"ST_AMORT", 100.0}, {"MIES_OA", 5000.0}}), true, "Czerwiec 2025"},
         Otwarcie{"KartaBezAmortyzacji", Okno::Karta,
