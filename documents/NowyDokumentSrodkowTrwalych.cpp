@@ -70,12 +70,13 @@ double NowyDokumentSrodkowTrwalych::miesiecznyOdpis() const {
 double NowyDokumentSrodkowTrwalych::wartoscAmortyzacjiLikwidacji() {
     trisko::ZachowajObszar wybrany;
     if (cSymbol != "LT") return 0;
-    const int nMiesiac =
-        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji).PobierzDana().data().miesiac();
+    const runtime::Data dLikwidacja =
+        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji).PobierzDana().data();
     // Without a date there is no month to ask for.
-    if (nMiesiac == 0) return 0;
+    if (dLikwidacja.miesiac() == 0) return 0;
     trisko::Select(WorkSpace);
-    return FunkcjeAmortyzacji::przelicz(nMiesiac, false).nOdpis;
+    // A liquidation dated in a later year takes the write-off of its own month and year.
+    return FunkcjeAmortyzacji::odpisMiesiaca(dLikwidacja.rok(), dLikwidacja.miesiac());
 }
 
 runtime::Tablica NowyDokumentSrodkowTrwalych::pobierzDaneDoDokumentu() const {
