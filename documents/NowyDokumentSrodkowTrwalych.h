@@ -6,7 +6,10 @@
 //
 // The windows put their fields into the slots of Pole (SlotyOknaEdycji.h); cSymbol is set before
 // anything here reads it. Nothing here shows a message.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "suite/runtime/Value.h"
 #include "suite/velmor/OknoEdycji.h"
@@ -57,6 +60,18 @@ public:
 
 protected:
     NowyDokumentSrodkowTrwalych() = default;
+
+    // Fields of the asset's record with their new values.
+    using ZmianySrodka = std::vector<std::pair<std::string, runtime::Value>>;
+    // The window's new DOKUMENT record of the asset WorkSpace stands on. The asset's record is locked
+    // (refused: false, nothing written); the snapshot and the type, number and date of slots 1, 2 and 3
+    // go into an appended record, wypelnij (DOKUMENT selected) writes the rest, and a net value below 0
+    // is stored as 0. A write that fails deletes the half-filled record and releases both locks before
+    // the error passes on. Once the record is written and released, zmianySrodka go into the asset's
+    // record, which is released last. The selected area is given back.
+    bool dopiszDokument(const std::function<void()>& wypelnij, const ZmianySrodka& zmianySrodka = {});
+    // A field of the asset WorkSpace stands on; the selected area stays selected.
+    runtime::Value poleSrodka(const std::string& cPole) const;
 
     // "Drukuj" as a child of drawingArea, appended to Przycisk without a position.
     NowyDokumentSrodkowTrwalych& dodajPrzyciskDrukowania();
