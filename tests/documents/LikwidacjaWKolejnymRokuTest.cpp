@@ -3,6 +3,7 @@
 // the opening balance between the years.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -12,13 +13,17 @@
 #include "core/SrodkiTrwale.h"
 #include "documents/LikwidacjaSrodkaTrwalego.h"
 #include "documents/SlotyOknaEdycji.h"
+#include "suite/orvik/EdycjaWpisu.h"
 #include "suite/pandel/UstawieniaWydruku.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/BlokPola.h"
 #include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
+#include "suite/velmor/RdzenOkna.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -120,6 +125,22 @@ TEST_P(LikwidacjaZWyprzedzeniem, OdpisyDoMiesiacaLikwidacjiWlacznieIWartoscLTZTe
     const std::string pdf = wydruk();
     EXPECT_NE(pdf.find(trisko::FormatKwoty(p.wartosc)), std::string::npos) << pdf;
     EXPECT_NE(pdf.find(trisko::FormatKwoty(p.umorzenie)), std::string::npos) << pdf;
+    if (p.wartosc > 0) {
+        // The posting offered from the window carries the same value.
+        testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"),
+                                   [](QWidget& m) { QTest::keyClick(&m, Qt::Key_B); });
+        kliknij(*lt->Przycisk[5]);
+        testy::przetworzZdarzenia();
+        EXPECT_TRUE(wybierz.wykonane());
+        orvik::EdycjaWpisu* edytor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = dynamic_cast<orvik::EdycjaWpisu*>(velmor::RdzenOkna::oknoWidzetu(w)); e && e->otwarte())
+                edytor = e;
+        ASSERT_NE(edytor, nullptr);
+        EXPECT_EQ(edytor->oKwota->PobierzDana(), Value(p.wartosc));
+        edytor->destroy();
+        testy::przetworzZdarzenia();
+    }
     kliknij(*lt->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]);
     testy::przetworzZdarzenia();
     EXPECT_FALSE(lt->otwarte());
@@ -179,6 +200,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Entered in November: the runs of November and December go on, January takes its 200.00.
         Przypadek{"WStyczniuNastepnegoRokuPrzedListopadem", {}, 10, Data::z(15, 1, R + 1), 10400, 1600,
                   kOdKwietnia, {"1:200"}, 2000},
+        // Declining balance at 300.00 a month: the next year's write-off is fixed by the opening balance,
+        // (12 000.00 - 5 700.00) x 40 % / 12 = 210.00, more than straight line gives.
+        Przypadek{"DegresywnaWStyczniuNastepnegoRoku",
+                  {{"AMORTYZ", 2}, {"WSKAZNIK", 2.0}, {"MIES_OA", 300.0}, {"UMORZENIE", 3000.0}}, 12,
+                  Data::z(15, 1, R + 1), 6090, 5910,
+                  {"4:300", "5:300", "6:300", "7:300", "8:300", "9:300", "10:300", "11:300", "12:300"}, {"1:210"},
+                  5910},
         // 100.00 are left for January of the next year: its last instalment.
         Przypadek{"OstatniaRataWNastepnymRoku", {{"UMORZENIE", 10100.0}}, 12, Data::z(15, 1, R + 1), 0, 12000,
                   kOdKwietnia, {"1:100"}, 12000}),
