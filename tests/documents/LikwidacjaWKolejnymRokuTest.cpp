@@ -24,6 +24,7 @@
 #include "suite/velmor/RdzenOkna.h"
 #include "tests/core/gui/OkresRejestru.h"
 #include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -119,8 +120,13 @@ TEST_P(LikwidacjaZWyprzedzeniem, OdpisyDoMiesiacaLikwidacjiWlacznieIWartoscLTZTe
     runtime::pub().MiesiacKsiegowy = std::min(p.policzone + 1, 12);
     const int kartoteka = trisko::OtworzZbior("SRODKI");
     lt = velmor::OknoEdycji::New<L>(L::Tytul, kartoteka, rekord, nullptr);
-    static_cast<velmor::PoleDaty*>(lt->Pole[S::DataLikwidacji])->UstawDana(p.likwidacja);
-    static_cast<velmor::KontrolkaWartosci*>(lt->Pole[S::PodstawaLikwidacji])->UstawDana("Sprzedaż");
+    auto& likwidacja = *static_cast<velmor::PoleDaty*>(lt->Pole[S::DataLikwidacji]);
+    for (const auto& [czesc, tekst] :
+         {std::pair{1, runtime::StrZero(p.likwidacja.dzien(), 2)}, std::pair{2, runtime::StrZero(p.likwidacja.miesiac(), 2)},
+          std::pair{3, runtime::StrZero(p.likwidacja.rok(), 4)}})
+        testy::wpisz(likwidacja.Pole(czesc), QString::fromStdString(tekst));
+    testy::wpisz(*lt->Pole[S::PodstawaLikwidacji], "Zbycie");
+    ASSERT_EQ(likwidacja.PobierzDana(), Value(p.likwidacja));
     kliknij(*lt->Przycisk[4]);
     const std::string pdf = wydruk();
     EXPECT_NE(pdf.find(trisko::FormatKwoty(p.wartosc)), std::string::npos) << pdf;
@@ -152,6 +158,8 @@ TEST_P(LikwidacjaZWyprzedzeniem, OdpisyDoMiesiacaLikwidacjiWlacznieIWartoscLTZTe
     EXPECT_EQ(pole("DOKUMENT", 1, "WARTOSC"), Value(p.wartosc));
     EXPECT_EQ(pole("DOKUMENT", 1, "WART_INWEN"), Value(std::max(0.0, p.wartosc)));
     EXPECT_EQ(pole("DOKUMENT", 1, "UMORZENIE"), Value(p.umorzenie));
+    EXPECT_EQ(runtime::RTrim(pole("DOKUMENT", 1, "PODSTAWA").tekst()), "Zbycie");
+    EXPECT_EQ(pole("SRODKI", rekord, "DATA_LIK"), Value(p.likwidacja));
 
     for (int m = p.policzone + 1; m <= 12; ++m) naliczDialogiem(m);
     EXPECT_EQ(odpisy(R), p.odpisyRoku);

@@ -43,6 +43,7 @@
 #include "tests/support/trisko/ObcaBlokada.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -563,6 +564,9 @@ struct OknoDokumentu {
     std::function<std::shared_ptr<NowyDokumentSrodkowTrwalych>(int nKartoteka)> otworz;
     // What passes the window's checks: the rest as the window fills it.
     std::function<void(NowyDokumentSrodkowTrwalych&)> wypelnij;
+    // A field of the saved document and what was typed for it.
+    const char* pole;
+    const char* wpisane;
 };
 
 // Another station holding the asset's lock (areas of this process share their locks), or a number the
@@ -583,9 +587,8 @@ const char* nazwa(Przeszkoda p) {
     return "NiezapisywalnyNumer";
 }
 
-velmor::KontrolkaWartosci& wSlocie(NowyDokumentSrodkowTrwalych& o, int n) {
-    return *static_cast<velmor::KontrolkaWartosci*>(o.Pole[n]);
-}
+using testy::wpisz;
+void wpisz(NowyDokumentSrodkowTrwalych& o, int n, const char* tekst) { wpisz(*o.Pole[n], tekst); }
 
 template <class W>
 std::function<std::shared_ptr<NowyDokumentSrodkowTrwalych>(int)> okno(const char* cTytul) {
@@ -594,17 +597,21 @@ std::function<std::shared_ptr<NowyDokumentSrodkowTrwalych>(int)> okno(const char
 
 const OknoDokumentu kOknaDokumentow[] = {
     {"PK", okno<KorektaWartosciSrodkaTrwalego>(KorektaWartosciSrodkaTrwalego::Tytul),
-     [](NowyDokumentSrodkowTrwalych& o) { wSlocie(o, S::ZmianaWartosci).UstawDana(10.0); }},
+     [](NowyDokumentSrodkowTrwalych& o) { wpisz(o, S::ZmianaWartosci, "10"); }, "ZM_WINWEN", "10"},
     {"MT", okno<ModernizacjaSrodkaTrwalego>(ModernizacjaSrodkaTrwalego::Tytul),
-     [](NowyDokumentSrodkowTrwalych& o) { wSlocie(o, S::WartoscModernizacji).UstawDana(10.0); }},
+     [](NowyDokumentSrodkowTrwalych& o) { wpisz(o, S::WartoscModernizacji, "10"); }, "WARTOSC", "10"},
     {"LT", okno<LikwidacjaSrodkaTrwalego>(LikwidacjaSrodkaTrwalego::Tytul),
-     [](NowyDokumentSrodkowTrwalych& o) { wSlocie(o, S::PodstawaLikwidacji).UstawDana("Sprzedaż"); }},
+     [](NowyDokumentSrodkowTrwalych& o) { wpisz(o, S::PodstawaLikwidacji, "Zbycie"); }, "PODSTAWA", "Zbycie"},
     {"PT", okno<PrzekazanieSrodkaTrwalego>("PT - przeniesienie środka trwałego"),
      [](NowyDokumentSrodkowTrwalych& o) {
-         wSlocie(o, S::DataZmianyMiejsca).UstawDana(Data::z(10, 6, 2025));
-         wSlocie(o, S::PodstawaZmianyMiejsca).UstawDana("Decyzja");
-         wSlocie(o, S::NoweMiejsce).UstawDana("Hala 3");
-     }},
+         auto& zmiana = *static_cast<velmor::PoleDaty*>(o.Pole[S::DataZmianyMiejsca]);
+         wpisz(zmiana.Pole(1), "10");
+         wpisz(zmiana.Pole(2), "06");
+         wpisz(zmiana.Pole(3), "2025");
+         wpisz(o, S::PodstawaZmianyMiejsca, "Decyzja");
+         wpisz(o, S::NoweMiejsce, "Hala 3");
+     },
+     "MIEJSCE_NW", "Hala 3"},
 };
 
 class DokumentZapis : public DokumentBazowy, public ::testing::WithParamInterface<ZapisOkna> {
@@ -689,6 +696,10 @@ TEST_P(DokumentZapis, ZapisWstrzymanyNicNiezostawiaAPoPrzeszkodzieTenSamZapisPrz
     EXPECT_TRUE(komunikaty.wszystkie().empty());
     EXPECT_FALSE(dokument->otwarte());
     EXPECT_EQ(typyDokumentow(), std::vector<std::string>{o.symbol});
+    trisko::OtworzZbior("DOKUMENT", 0);
+    trisko::dbGoTop();
+    EXPECT_EQ(tekstPola(o.pole), o.wpisane);
+    trisko::ZamknijZbior();
     trisko::Select(kartoteka);
     EXPECT_FALSE(trisko::ObszarTrzyma(1));
 }
