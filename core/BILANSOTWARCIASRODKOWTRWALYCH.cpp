@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -73,45 +74,37 @@ bool grudzienNaliczony(int nRok) {
     return lPusta ? !pozostaloDoNaliczenia(nRok) : nMiesiac >= 12;
 }
 
-// The asset's unsettled modernisations and liquidations of the current year, summed and settled.
-std::pair<double, double> rozliczZmiany(const fs::path& cKatalog, const Value& cNrInwen) {
+// The asset's unsettled modernisations of the current year, summed; they and its unsettled liquidations
+// are settled. A liquidation carried here is dated in a later year: the asset goes on with its whole
+// base until its liquidation month, so its value is not taken off.
+double rozliczZmiany(const fs::path& cKatalog, const Value& cNrInwen) {
     double nModernizacje = 0;
-    double nLikwidacje = 0;
     const std::string cNumer = runtime::RTrim(cNrInwen.tekst());
     velmor::OtwartyZbior dokumenty(cKatalog / "DOKUMENT", 2);
     for (trisko::dbSeek(cNrInwen); !trisko::Eof() && runtime::RTrim(FieldGet("NR_INWEN").tekst()) == cNumer;
          trisko::dbSkip()) {
         const std::string cDokument = runtime::RTrim(FieldGet("DOKUMENT").tekst());
         if ((cDokument != "MT" && cDokument != "LT") || FieldGet("ROZLICZ").logiczny()) continue;
-        (cDokument == "MT" ? nModernizacje : nLikwidacje) += liczba("WARTOSC");
+        if (cDokument == "MT") nModernizacje += liczba("WARTOSC");
         trisko::ForceRecLock();
         FieldPut("ROZLICZ", true);
         trisko::RecUnlock();
     }
-    return {nModernizacje, nLikwidacje};
+    return nModernizacje;
 }
 
 // The monthly write-off of the new year; a declining-balance asset whose straight-line write-off is no
 // smaller goes over to straight line.
 void przeliczOdpis() {
-    const int nTyp = static_cast<int>(liczba("AMORTYZ"));
-    if (nTyp != 1 && nTyp != 2) return;
-    const double b = liczba("WART_INWEN");
-    const double u = liczba("UMORZENIE");
-    const double r = liczba("ST_AMORT");
-    const double w = liczba("WSKAZNIK");
     // A seasonal record without season months divides by 12 (liczbaMiesiecy).
-    const int n = FunkcjeAmortyzacji::liczbaMiesiecy();
+    const auto odpis = FunkcjeAmortyzacji::odpisNowegoRoku(static_cast<int>(liczba("AMORTYZ")), liczba("WART_INWEN"),
+                                                           liczba("UMORZENIE"), liczba("ST_AMORT"),
+                                                           liczba("WSKAZNIK"), FunkcjeAmortyzacji::liczbaMiesiecy());
+    if (!odpis) return;
     trisko::ForceRecLock();
-    if (nTyp == 1) {
-        FieldPut("MIES_OA", Zaokraglij(b * r * w / 100 / n, 2));
-    } else if (Zaokraglij(b * r / 100, 2) >= Zaokraglij((b - u) * r * w / 100, 2)) {
-        FieldPut("AMORTYZ", 1);
-        FieldPut("WSKAZNIK", 1);
-        FieldPut("MIES_OA", Zaokraglij(b * r / 100 / n, 2));
-    } else {
-        FieldPut("MIES_OA", Zaokraglij((b - u) * r * w / 100 / n, 2));
-    }
+    FieldPut("AMORTYZ", odpis->nTyp);
+    FieldPut("WSKAZNIK", odpis->nWskaznik);
+    FieldPut("MIES_OA", odpis->nMiesOa);
     trisko::RecUnlock();
 }
 
@@ -155,9 +148,9 @@ void przeniesSrodki(const fs::path& cKatalog, const fs::path& cKatalogNowy, int 
             trisko::UsunRekord();
             continue;
         }
-        const auto [nModernizacje, nLikwidacje] = rozliczZmiany(cKatalog, FieldGet("NR_INWEN"));
+        const double nModernizacje = rozliczZmiany(cKatalog, FieldGet("NR_INWEN"));
         trisko::ForceRecLock();
-        FieldPut("WART_INWEN", std::max(0.0, liczba("WART_INWEN") + nModernizacje - nLikwidacje));
+        FieldPut("WART_INWEN", std::max(0.0, liczba("WART_INWEN") + nModernizacje));
         FieldPut("MIES_NAMOR", cMiesNamor);
         trisko::RecUnlock();
         przeliczOdpis();

@@ -1,6 +1,7 @@
 #include "core/FunkcjeAmortyzacji.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "suite/velmor/uslugi/OtwartyZbior.h"
 #include "core/PublikowanaNazwa.h"
@@ -101,30 +102,46 @@ struct Sumy {
     double nZmianaOdpisu = 0;
 };
 
-// Whether the current document bears on the month, and so is settled; a "PK" and an "MT" add their
-// amounts to the sums.
-bool rozlicz(int nTyp, int nMiesiacRoku, Sumy& sumy) {
-    const std::string cDokument = tekst("DOKUMENT");
+// What an unsettled document of the asset holds for the computation.
+struct Dokument {
+    std::string cDokument;
+    int nMiesiacDokumentu;  // year times 100 plus month
+    double nZmWinwen;
+    double nZmWumorz;
+    double nZmWamort;
+    double nWartosc;
+};
+
+Dokument czytajDokument() {
     const runtime::Data dData = FieldGet("DATA_DOK").data();
-    const int nMiesiacDokumentu = dData.rok() * 100 + dData.miesiac();
-    if (cDokument == "PK") {
+    return {.cDokument = tekst("DOKUMENT"),
+            .nMiesiacDokumentu = dData.rok() * 100 + dData.miesiac(),
+            .nZmWinwen = liczba("ZM_WINWEN"),
+            .nZmWumorz = liczba("ZM_WUMORZ"),
+            .nZmWamort = liczba("ZM_WAMORT"),
+            .nWartosc = liczba("WARTOSC")};
+}
+
+// Whether the document bears on the month, and so is settled; a "PK" and an "MT" add their amounts to
+// the sums.
+bool rozlicz(const Dokument& d, int nTyp, int nMiesiacRoku, Sumy& sumy) {
+    if (d.cDokument == "PK") {
         if (nTyp < 1 || nTyp > 3) return false;
-        const double nZmiana = liczba("ZM_WINWEN");
-        if (nZmiana < 0)
-            sumy.nZmniejszenia -= nZmiana;
+        if (d.nZmWinwen < 0)
+            sumy.nZmniejszenia -= d.nZmWinwen;
         else
-            sumy.nZwiekszenia += nZmiana;
-        sumy.nZmianaUmorzenia += liczba("ZM_WUMORZ");
-        sumy.nZmianaOdpisu += liczba("ZM_WAMORT");
+            sumy.nZwiekszenia += d.nZmWinwen;
+        sumy.nZmianaUmorzenia += d.nZmWumorz;
+        sumy.nZmianaOdpisu += d.nZmWamort;
         return true;
     }
-    if (cDokument == "MT" || cDokument == "LT") {
+    if (d.cDokument == "MT" || d.cDokument == "LT") {
         // A straight-line asset takes a change only from the month after the document's.
-        if (!(nTyp == 3 || (nTyp == 1 && nMiesiacDokumentu < nMiesiacRoku))) return false;
-        if (cDokument == "MT") sumy.nZwiekszenia += liczba("WARTOSC");
+        if (!(nTyp == 3 || (nTyp == 1 && d.nMiesiacDokumentu < nMiesiacRoku))) return false;
+        if (d.cDokument == "MT") sumy.nZwiekszenia += d.nWartosc;
         return true;
     }
-    return nMiesiacDokumentu <= nMiesiacRoku;
+    return d.nMiesiacDokumentu <= nMiesiacRoku;
 }
 
 // The asset's documents of the year that bear on the month; with lZapisz they are marked settled.
@@ -137,10 +154,22 @@ Sumy rozliczDokumenty(const Srodek& s, int nMiesiacRoku, bool lZapisz) {
         if (logiczny("ROZLICZ")) continue;
         trisko::ForceRecLock();
         // The lock reads the record afresh: another user may have settled it meanwhile.
-        if (!logiczny("ROZLICZ") && rozlicz(s.nTyp, nMiesiacRoku, sumy) && lZapisz) FieldPut("ROZLICZ", true);
+        if (!logiczny("ROZLICZ") && rozlicz(czytajDokument(), s.nTyp, nMiesiacRoku, sumy) && lZapisz)
+            FieldPut("ROZLICZ", true);
         trisko::RecUnlock();
     }
     return sumy;
+}
+
+// The asset's unsettled documents of the accounting year, read without locking.
+std::vector<Dokument> nierozliczoneDokumenty(const Srodek& s) {
+    trisko::ZachowajObszar obszar;
+    std::vector<Dokument> dokumenty;
+    trisko::ZapytanieXql zapytanie(kDokumentySrodka, runtime::pub().RokKsiegowy, Value(s.cNrInwen));
+    if (!zapytanie) return dokumenty;
+    while (trisko::XqlNext())
+        if (!logiczny("ROZLICZ")) dokumenty.push_back(czytajDokument());
+    return dokumenty;
 }
 
 // The repair of a seasonal record without a mask. With lZapisz the caller holds the record's lock;
@@ -163,8 +192,7 @@ void wylaczSezonowosc(bool lZapisz) {
 
 // The straight-line or declining-balance write-off of a month in which the asset is depreciated.
 double odpisOkresowy(const Srodek& s, double nPodstawa, double nUmorzenie, double nMiesiecznie, int nDzielnik,
-                     int nMiesiac, bool lPrzyjecie) {
-    const int nRok = runtime::pub().RokKsiegowy;
+                     int nRok, int nMiesiac, bool lPrzyjecie) {
     if ((s.lPiecdzies || s.lTrzy || s.lProporcja) && s.dDataPrz.rok() == nRok && s.dDataPrz.miesiac() >= nMiesiac)
         return 0;
     if (lPrzyjecie) return 0;
@@ -172,6 +200,59 @@ double odpisOkresowy(const Srodek& s, double nPodstawa, double nUmorzenie, doubl
     if (nPozostalo == 0) return 0;
     if (nDzielnik != 12 && runtime::SubStr(s.cSezon, nMiesiac, 1) != "T") return 0;
     return nPozostalo < nMiesiecznie ? nPozostalo : nMiesiecznie;
+}
+
+// One month of one asset: what the run stores and what przelicz returns.
+struct Miesiac {
+    double nOdpis;           // the month's write-off, "PK" changes of the write-off included
+    double nUmorzenie;       // the accumulated depreciation before it
+    double nPodstawa;        // the base after the month's documents
+    double nMiesiecznie;     // the regular monthly write-off
+    double nUmorzeniePo;     // the accumulated depreciation after the month
+    bool lNaliczony;         // the month is one of the asset's depreciation (DATA_OAM is set)
+};
+
+// The computation of month nMiesiac of year nRok for the asset s (its season mask already repaired)
+// with the sums of the documents settled in that month.
+Miesiac obliczMiesiac(const Srodek& s, const Sumy& sumy, int nRok, int nMiesiac) {
+    const std::string cKluczMiesiaca = FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(nMiesiac, nRok);
+    const double nPodstawa = std::max(0.0, Zaokraglij(s.nWartInwen + sumy.nZwiekszenia - sumy.nZmniejszenia, 2));
+    const double nUmorzenie = Zaokraglij(s.nUmorzenie + sumy.nZmianaUmorzenia, 2);
+    const int nDzielnik = dzielnik(s.cSezon, s.lSezonM);
+    const double nMiesiecznie =
+        s.nTyp == 1 ? Zaokraglij(nPodstawa * s.nStAmort * s.nWskaznik / 100 / nDzielnik, 2) : s.nMiesOa;
+
+    const bool lPrzyjecie = s.dDataPrz.miesiac() == nMiesiac && s.dDataPrz.rok() == nRok;
+    const bool lJednorazowy = (s.lTrzy || s.lPiecdzies || s.lProporcja) && lPrzyjecie;
+    double nOdpis = 0;
+    if (s.lTrzy && lPrzyjecie) {
+        nOdpis = Zaokraglij(nPodstawa * 0.3, 2);
+    } else if (s.lPiecdzies && lPrzyjecie) {
+        nOdpis = s.nWart50;
+    } else if (s.lProporcja && lPrzyjecie) {
+        const int nMiesiecyReszty = s.dDataPrz.dzien() == 1 ? 13 - s.dDataPrz.miesiac() : 12 - s.dDataPrz.miesiac();
+        nOdpis = Zaokraglij(nPodstawa * (s.nStAmort / 100) * 3 * nMiesiecyReszty / 12, 2);
+    } else if (nPodstawa == 0 || s.cMiesNamor > cKluczMiesiaca) {
+        nOdpis = 0;
+    } else if (s.nTyp == 3) {
+        nOdpis = lPrzyjecie ? nPodstawa : std::max(0.0, Zaokraglij(nPodstawa - nUmorzenie, 2));
+    } else if (s.nTyp == 1 || s.nTyp == 2) {
+        nOdpis = odpisOkresowy(s, nPodstawa, nUmorzenie, nMiesiecznie, nDzielnik, nRok, nMiesiac, lPrzyjecie);
+    }
+    nOdpis = std::max(0.0, nOdpis);
+
+    Miesiac m{.nOdpis = 0,
+              .nUmorzenie = nUmorzenie,
+              .nPodstawa = nPodstawa,
+              .nMiesiecznie = nMiesiecznie,
+              .nUmorzeniePo = nUmorzenie,
+              .lNaliczony = false};
+    if (!s.lBrakAmo && (lJednorazowy || s.cMiesNamor <= cKluczMiesiaca)) {
+        m.lNaliczony = true;
+        m.nUmorzeniePo = Zaokraglij(nUmorzenie + nOdpis, 2);
+        m.nOdpis = Zaokraglij(nOdpis + sumy.nZmianaOdpisu, 2);
+    }
+    return m;
 }
 
 }  // namespace
@@ -196,59 +277,77 @@ std::string FunkcjeAmortyzacji::NumerycznyMiesiacAmortyzacji(int nMiesiac, std::
 FunkcjeAmortyzacji::Przeliczenie FunkcjeAmortyzacji::przelicz(int nMiesiac, bool lZapisz) {
     trisko::ZachowajObszar obszar;
     const int nRok = runtime::pub().RokKsiegowy;
-    const runtime::Data dKoniecMiesiaca = trisko::OstatniDzienMiesiaca(nRok, nMiesiac);
-    const std::string cKluczMiesiaca = NumerycznyMiesiacAmortyzacji(nMiesiac, nRok);
     Srodek s = czytajSrodek();
 
     const Sumy sumy = rozliczDokumenty(s, nRok * 100 + nMiesiac, lZapisz);
-    const double nPodstawa = std::max(0.0, Zaokraglij(s.nWartInwen + sumy.nZwiekszenia - sumy.nZmniejszenia, 2));
-    const double nUmorzenie = Zaokraglij(s.nUmorzenie + sumy.nZmianaUmorzenia, 2);
-
     if (s.lSezonM && runtime::AllTrim(s.cSezon).empty()) {
         s.lSezonM = false;
         wylaczSezonowosc(lZapisz);
     }
-    const int nDzielnik = dzielnik(s.cSezon, s.lSezonM);
-    const double nMiesiecznie =
-        s.nTyp == 1 ? Zaokraglij(nPodstawa * s.nStAmort * s.nWskaznik / 100 / nDzielnik, 2) : s.nMiesOa;
-
-    const bool lPrzyjecie = s.dDataPrz.miesiac() == nMiesiac && s.dDataPrz.rok() == nRok;
-    const bool lJednorazowy = (s.lTrzy || s.lPiecdzies || s.lProporcja) && lPrzyjecie;
-    double nOdpis = 0;
-    if (s.lTrzy && lPrzyjecie) {
-        nOdpis = Zaokraglij(nPodstawa * 0.3, 2);
-    } else if (s.lPiecdzies && lPrzyjecie) {
-        nOdpis = s.nWart50;
-    } else if (s.lProporcja && lPrzyjecie) {
-        const int nMiesiecyReszty = s.dDataPrz.dzien() == 1 ? 13 - s.dDataPrz.miesiac() : 12 - s.dDataPrz.miesiac();
-        nOdpis = Zaokraglij(nPodstawa * (s.nStAmort / 100) * 3 * nMiesiecyReszty / 12, 2);
-    } else if (nPodstawa == 0 || s.cMiesNamor > cKluczMiesiaca) {
-        nOdpis = 0;
-    } else if (s.nTyp == 3) {
-        nOdpis = lPrzyjecie ? nPodstawa : std::max(0.0, Zaokraglij(nPodstawa - nUmorzenie, 2));
-    } else if (s.nTyp == 1 || s.nTyp == 2) {
-        nOdpis = odpisOkresowy(s, nPodstawa, nUmorzenie, nMiesiecznie, nDzielnik, nMiesiac, lPrzyjecie);
-    }
-    nOdpis = std::max(0.0, nOdpis);
-    const double nDodane = nOdpis;
-
+    const Miesiac m = obliczMiesiac(s, sumy, nRok, nMiesiac);
     if (lZapisz) {
-        FieldPut("WART_INWEN", nPodstawa);
-        FieldPut("UMORZENIE", nUmorzenie);
-        FieldPut("MIES_OA", nMiesiecznie);
+        FieldPut("WART_INWEN", m.nPodstawa);
+        FieldPut("UMORZENIE", m.nUmorzeniePo);
+        FieldPut("MIES_OA", m.nMiesiecznie);
+        if (m.lNaliczony) FieldPut("DATA_OAM", trisko::OstatniDzienMiesiaca(nRok, nMiesiac));
     }
-    if (s.lBrakAmo) {
-        nOdpis = 0;
-    } else if (lJednorazowy || s.cMiesNamor <= cKluczMiesiaca) {
-        if (lZapisz) {
-            FieldPut("UMORZENIE", Zaokraglij(nUmorzenie + nDodane, 2));
-            FieldPut("DATA_OAM", dKoniecMiesiaca);
+    return {m.nOdpis, m.nUmorzenie};
+}
+
+double FunkcjeAmortyzacji::odpisMiesiaca(int nRok, int nMiesiac) {
+    const int nRokKsiegowy = runtime::pub().RokKsiegowy;
+    if (nRok == nRokKsiegowy) return przelicz(nMiesiac, false).nOdpis;
+    if (nRok < nRokKsiegowy) return 0;
+
+    trisko::ZachowajObszar obszar;
+    Srodek s = czytajSrodek();
+    // The repair of an empty season mask counts for the projection only.
+    if (s.lSezonM && runtime::AllTrim(s.cSezon).empty()) s.lSezonM = false;
+    std::vector<Dokument> dokumenty = nierozliczoneDokumenty(s);
+    std::vector<bool> rozliczone(dokumenty.size(), false);
+    int nOd = std::min(OstatniMiesiacAmortyzacji(), 12) + 1;
+    for (int nRokRuchu = nRokKsiegowy;; ++nRokRuchu, nOd = 1) {
+        // The months still to compute, as the run computes them.
+        for (int m = nOd; m <= 12; ++m) {
+            Sumy sumy;
+            for (size_t i = 0; i < dokumenty.size(); ++i)
+                if (!rozliczone[i] && rozlicz(dokumenty[i], s.nTyp, nRokRuchu * 100 + m, sumy)) rozliczone[i] = true;
+            const Miesiac wynik = obliczMiesiac(s, sumy, nRokRuchu, m);
+            if (nRokRuchu == nRok && m == nMiesiac) return wynik.nOdpis;
+            s.nWartInwen = wynik.nPodstawa;
+            s.nUmorzenie = wynik.nUmorzeniePo;
+            s.nMiesOa = wynik.nMiesiecznie;
         }
-        nOdpis = Zaokraglij(nOdpis + sumy.nZmianaOdpisu, 2);
-    } else {
-        nOdpis = 0;
+        // The opening balance of the next year: the modernisations left unsettled raise the base.
+        double nModernizacje = 0;
+        for (size_t i = 0; i < dokumenty.size(); ++i)
+            if (!rozliczone[i] && dokumenty[i].cDokument == "MT") nModernizacje += dokumenty[i].nWartosc;
+        dokumenty.clear();
+        rozliczone.clear();
+        s.nWartInwen = std::max(0.0, s.nWartInwen + nModernizacje);
+        s.cMiesNamor = runtime::StrZero(nRokRuchu + 1, 4) + "01";
+        if (const auto odpis = odpisNowegoRoku(s.nTyp, s.nWartInwen, s.nUmorzenie, s.nStAmort, s.nWskaznik,
+                                               dzielnik(s.cSezon, s.lSezonM))) {
+            s.nTyp = odpis->nTyp;
+            s.nWskaznik = odpis->nWskaznik;
+            s.nMiesOa = odpis->nMiesOa;
+        }
     }
-    return {nOdpis, nUmorzenie};
+}
+
+std::optional<FunkcjeAmortyzacji::OdpisNowegoRoku> FunkcjeAmortyzacji::odpisNowegoRoku(int nTyp, double nPodstawa,
+                                                                                     double nUmorzenie, double nStawka,
+                                                                                     double nWskaznik, int nDzielnik) {
+    const double b = nPodstawa;
+    const double u = nUmorzenie;
+    const double r = nStawka;
+    const double w = nWskaznik;
+    const int n = nDzielnik;
+    if (nTyp == 1) return OdpisNowegoRoku{1, w, Zaokraglij(b * r * w / 100 / n, 2)};
+    if (nTyp != 2) return std::nullopt;
+    if (Zaokraglij(b * r / 100, 2) >= Zaokraglij((b - u) * r * w / 100, 2))
+        return OdpisNowegoRoku{1, 1, Zaokraglij(b * r / 100 / n, 2)};
+    return OdpisNowegoRoku{2, w, Zaokraglij((b - u) * r * w / 100 / n, 2)};
 }
 
 double FunkcjeAmortyzacji::WartoscPoczatkowaPelna(std::string_view cNrInwen, double nWartosc) {

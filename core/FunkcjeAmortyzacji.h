@@ -32,6 +32,23 @@ public:
     // depreciation, monthly write-off and DATA_OAM are stored; without it nothing is settled or stored
     // but the repair of an empty season mask.
     static Przeliczenie przelicz(int nMiesiac, bool lZapisz = false);
+    // The write-off of month nMiesiac of year nRok for the current SRODKI record, nothing settled or
+    // stored: for RokKsiegowy przelicz's without saving; for a later year the months not yet computed
+    // and the opening balances up to that year are projected as the runs and the balances make them; 0
+    // for an earlier year.
+    static double odpisMiesiaca(int nRok, int nMiesiac);
+
+    // The method, coefficient and monthly write-off the opening balance gives an asset carried into the
+    // next year with base nPodstawa and accumulated depreciation nUmorzenie; a declining-balance asset
+    // whose straight-line write-off is no smaller goes over to straight line. Nothing for the methods
+    // that keep theirs.
+    struct OdpisNowegoRoku {
+        int nTyp;
+        double nWskaznik;
+        double nMiesOa;
+    };
+    static std::optional<OdpisNowegoRoku> odpisNowegoRoku(int nTyp, double nPodstawa, double nUmorzenie,
+                                                          double nStawka, double nWskaznik, int nDzielnik);
 
     // The start value plus every "MT" value and "PK" change of the initial value of the years 2000 to
     // RokKsiegowy; never below 0.

@@ -135,38 +135,13 @@ bool KorektaWartosciSrodkaTrwalego::PolaWypelnione() {
 
 velmor::OknoEdycji& KorektaWartosciSrodkaTrwalego::ZapiszZmiany() {
     trisko::ZachowajObszar wybrany;
-    trisko::Select(WorkSpace);
-    if (!trisko::RecLock()) return *this;
-    const runtime::Tablica aDane = pobierzDaneDoDokumentu();
-
-    trisko::OtworzZbior("DOKUMENT");
-    trisko::RecAppend();
-    try {
-        wstawDaneDoDokumentu(aDane);
-        trisko::FieldPut("DOKUMENT", wartoscWSlocie(*this, S::Symbol).PobierzDana());
-        trisko::FieldPut("NUMER_DOK", numer().pobierzDana());
-        trisko::FieldPut("NUMER_DOKS", !numer().czyDowolny());
-        trisko::FieldPut("DATA_DOK", wartoscWSlocie(*this, S::Data).PobierzDana());
+    const bool lZapisany = dopiszDokument([this] {
         wartosci().zapiszZmianyDoDokumentu();
-        if (trisko::FieldGet("WART_INWEN").liczba() < 0) trisko::FieldPut("WART_INWEN", 0.0);
         trisko::FieldPut("ZM_WINWEN", kwota(S::ZmianaWartosci));
         trisko::FieldPut("ZM_WUMORZ", kwota(S::ZmianaUmorzenia));
         trisko::FieldPut("ZM_WAMORT", kwota(S::ZmianaOdpisu));
-    } catch (...) {
-        // A document that could not be written whole is not left behind.
-        trisko::UsunRekord();
-        trisko::RecUnlock();
-        trisko::ZamknijZbior(true);
-        trisko::Select(WorkSpace);
-        trisko::RecUnlock();
-        throw;
-    }
-    trisko::RecUnlock();
-    trisko::ZamknijZbior(true);
-
-    trisko::Select(WorkSpace);
-    trisko::RecUnlock();
-    odswiezRejestr();
+    });
+    if (lZapisany) odswiezRejestr();
     return *this;
 }
 

@@ -140,42 +140,24 @@ bool LikwidacjaSrodkaTrwalego::PolaWypelnione() {
 }
 
 velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::ZapiszZmiany() {
-    trisko::ZachowajObszar wybrany;
-    trisko::Select(WorkSpace);
-    if (!trisko::RecLock()) return *this;
-
     const double nNetto = wartosci().oWartoscInwentarzowa->PobierzDana().liczba();
-    const double nOdpis = wartoscAmortyzacjiLikwidacji();
     const runtime::Value dLikwidacja = wartosc(S::DataLikwidacji).PobierzDana();
     const runtime::Value cPodstawa = wartosc(S::PodstawaLikwidacji).PobierzDana();
     const runtime::Value lSprzedaz = wartosc(S::Sprzedaz).PobierzDana();
-
-    trisko::FieldPut("DATA_LIK", dLikwidacja);
-    trisko::FieldPut("PODSTAWA", cPodstawa);
-    trisko::FieldPut("SPRZEDAZ", lSprzedaz);
-    const runtime::Tablica aDane = pobierzDaneDoDokumentu();
-
-    trisko::OtworzZbior("DOKUMENT");
-    trisko::RecAppend();
-    wstawDaneDoDokumentu(aDane);
-    // The net value left is kept to the cent, as it is shown and printed.
-    const double nPozostalo = trisko::Zaokraglij(nNetto - nOdpis, 2);
-    trisko::FieldPut("DOKUMENT", wartosc(S::Symbol).PobierzDana());
-    trisko::FieldPut("NUMER_DOK", numer().pobierzDana());
-    trisko::FieldPut("NUMER_DOKS", !numer().czyDowolny());
-    trisko::FieldPut("DATA_DOK", wartosc(S::Data).PobierzDana());
-    trisko::FieldPut("SPRZEDAZ", lSprzedaz);
-    trisko::FieldPut("DATA_LIK", dLikwidacja);
-    trisko::FieldPut("PODSTAWA", cPodstawa);
-    trisko::FieldPut("WARTOSC", nPozostalo);
-    trisko::FieldPut("WART_INWEN", nPozostalo);
-    trisko::FieldPut("UMORZENIE", trisko::Zaokraglij(trisko::FieldGet("UMORZENIE").liczba() + nOdpis, 2));
-    if (trisko::FieldGet("WART_INWEN").liczba() < 0) trisko::FieldPut("WART_INWEN", 0.0);
-    trisko::RecUnlock();
-    trisko::ZamknijZbior(true);
-
-    trisko::Select(WorkSpace);
-    trisko::RecUnlock();
+    // Both taken before the asset is marked liquidated.
+    const double nOdpis = wartoscAmortyzacjiLikwidacji();
+    dopiszDokument(
+        [&] {
+            // The net value left is kept to the cent, as it is shown and printed.
+            const double nPozostalo = trisko::Zaokraglij(nNetto - nOdpis, 2);
+            trisko::FieldPut("SPRZEDAZ", lSprzedaz);
+            trisko::FieldPut("DATA_LIK", dLikwidacja);
+            trisko::FieldPut("PODSTAWA", cPodstawa);
+            trisko::FieldPut("WARTOSC", nPozostalo);
+            trisko::FieldPut("WART_INWEN", nPozostalo);
+            trisko::FieldPut("UMORZENIE", trisko::Zaokraglij(trisko::FieldGet("UMORZENIE").liczba() + nOdpis, 2));
+        },
+        {{"DATA_LIK", dLikwidacja}, {"PODSTAWA", cPodstawa}, {"SPRZEDAZ", lSprzedaz}});
     return *this;
 }
 

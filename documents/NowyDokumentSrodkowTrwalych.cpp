@@ -70,12 +70,68 @@ double NowyDokumentSrodkowTrwalych::miesiecznyOdpis() const {
 double NowyDokumentSrodkowTrwalych::wartoscAmortyzacjiLikwidacji() {
     trisko::ZachowajObszar wybrany;
     if (cSymbol != "LT") return 0;
-    const int nMiesiac =
-        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji).PobierzDana().data().miesiac();
+    const runtime::Data dLikwidacja =
+        wymaganyWSlocie<velmor::PoleDaty>(*this, S::DataLikwidacji).PobierzDana().data();
     // Without a date there is no month to ask for.
-    if (nMiesiac == 0) return 0;
+    if (dLikwidacja.miesiac() == 0) return 0;
     trisko::Select(WorkSpace);
-    return FunkcjeAmortyzacji::przelicz(nMiesiac, false).nOdpis;
+    // A liquidation dated in a later year takes the write-off of its own month and year.
+    return FunkcjeAmortyzacji::odpisMiesiaca(dLikwidacja.rok(), dLikwidacja.miesiac());
+}
+
+bool NowyDokumentSrodkowTrwalych::dopiszDokument(const std::function<void()>& wypelnij,
+                                                 const ZmianySrodka& zmianySrodka) {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    if (!trisko::RecLock()) return false;
+    int nDokumenty = 0;
+    bool lDopisany = false;
+    try {
+        const runtime::Tablica aDane = pobierzDaneDoDokumentu();
+        nDokumenty = trisko::OtworzZbior("DOKUMENT");
+        trisko::RecAppend();
+        lDopisany = true;
+        auto& numer = wymaganyWSlocie<PoleNumeruDokumentuSrodkaTrwalego>(*this, S::Numer);
+        wstawDaneDoDokumentu(aDane);
+        trisko::FieldPut("DOKUMENT", wartoscWSlocie(*this, S::Symbol).PobierzDana());
+        trisko::FieldPut("NUMER_DOK", numer.pobierzDana());
+        trisko::FieldPut("NUMER_DOKS", !numer.czyDowolny());
+        trisko::FieldPut("DATA_DOK", wartoscWSlocie(*this, S::Data).PobierzDana());
+        wypelnij();
+        if (trisko::FieldGet("WART_INWEN").liczba() < 0) trisko::FieldPut("WART_INWEN", 0.0);
+    } catch (...) {
+        // A document that could not be written whole is not left behind.
+        if (nDokumenty) {
+            trisko::Select(nDokumenty);
+            if (lDopisany) {
+                trisko::UsunRekord();
+                trisko::RecUnlock();
+            }
+            trisko::ZamknijZbior(true);
+        }
+        trisko::Select(WorkSpace);
+        trisko::RecUnlock();
+        throw;
+    }
+    trisko::Select(nDokumenty);
+    trisko::RecUnlock();
+    trisko::ZamknijZbior(true);
+
+    trisko::Select(WorkSpace);
+    try {
+        for (const auto& [cPole, wartosc] : zmianySrodka) trisko::FieldPut(cPole, wartosc);
+    } catch (...) {
+        trisko::RecUnlock();
+        throw;
+    }
+    trisko::RecUnlock();
+    return true;
+}
+
+runtime::Value NowyDokumentSrodkowTrwalych::poleSrodka(const std::string& cPole) const {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    return trisko::FieldGet(cPole);
 }
 
 runtime::Tablica NowyDokumentSrodkowTrwalych::pobierzDaneDoDokumentu() const {

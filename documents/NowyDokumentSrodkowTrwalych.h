@@ -6,7 +6,10 @@
 //
 // The windows put their fields into the slots of Pole (SlotyOknaEdycji.h); cSymbol is set before
 // anything here reads it. Nothing here shows a message.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "suite/runtime/Value.h"
 #include "suite/velmor/OknoEdycji.h"
@@ -43,8 +46,9 @@ public:
     // nothing; for an "LT" the net value lowered and the accumulated depreciation raised by the write-off
     // of the liquidation month. Selects WorkSpace and leaves it selected.
     runtime::Tablica tablicaWydruku();
-    // The write-off of the month of the liquidation date (slot 19) for the asset WorkSpace stands on,
-    // asked without saving; 0 outside an "LT" and for an empty date. The selected area stays selected.
+    // The write-off of the month and year of the liquidation date (slot 19) for the asset WorkSpace
+    // stands on, asked without saving; 0 outside an "LT", for an empty date and for an earlier year. The
+    // selected area stays selected.
     double wartoscAmortyzacjiLikwidacji();
     // The snapshot from the current record of the selected area (the locked asset).
     runtime::Tablica pobierzDaneDoDokumentu() const;
@@ -56,6 +60,18 @@ public:
 
 protected:
     NowyDokumentSrodkowTrwalych() = default;
+
+    // Fields of the asset's record with their new values.
+    using ZmianySrodka = std::vector<std::pair<std::string, runtime::Value>>;
+    // The window's new DOKUMENT record of the asset WorkSpace stands on. The asset's record is locked
+    // (refused: false, nothing written); the snapshot and the type, number and date of slots 1, 2 and 3
+    // go into an appended record, wypelnij (DOKUMENT selected) writes the rest, and a net value below 0
+    // is stored as 0. A write that fails deletes the half-filled record and releases both locks before
+    // the error passes on. Once the record is written and released, zmianySrodka go into the asset's
+    // record, which is released last. The selected area is given back.
+    bool dopiszDokument(const std::function<void()>& wypelnij, const ZmianySrodka& zmianySrodka = {});
+    // A field of the asset WorkSpace stands on; the selected area stays selected.
+    runtime::Value poleSrodka(const std::string& cPole) const;
 
     // "Drukuj" as a child of drawingArea, appended to Przycisk without a position.
     NowyDokumentSrodkowTrwalych& dodajPrzyciskDrukowania();

@@ -25,33 +25,6 @@ std::string kluczMiesiaca(const velmor::PoleDaty& data) {
     return runtime::StrZero(d.rok(), 4) + runtime::StrZero(d.miesiac(), 2);
 }
 
-// DOKUMENT, opened and appended to, is released and closed and the asset unlocked also when a write
-// fails half-way.
-class ZapisDokumentu {
-public:
-    explicit ZapisDokumentu(int nSrodki) : srodki_(nSrodki) {}
-    ~ZapisDokumentu() {
-        if (dokument_) {
-            trisko::Select(dokument_);
-            trisko::RecUnlock();
-            trisko::ZamknijZbior(true);
-        }
-        trisko::Select(srodki_);
-        trisko::RecUnlock();
-    }
-    ZapisDokumentu(const ZapisDokumentu&) = delete;
-    ZapisDokumentu& operator=(const ZapisDokumentu&) = delete;
-
-    void dopisz() {
-        dokument_ = trisko::OtworzZbior("DOKUMENT");
-        trisko::RecAppend();
-    }
-
-private:
-    int srodki_;
-    int dokument_ = 0;
-};
-
 }  // namespace
 
 PrzekazanieSrodkaTrwalego& PrzekazanieSrodkaTrwalego::init(const std::string& cTytul, int nWorkSpace, int nRekord,
@@ -153,29 +126,15 @@ bool PrzekazanieSrodkaTrwalego::PolaWypelnione() {
 }
 
 velmor::OknoEdycji& PrzekazanieSrodkaTrwalego::ZapiszZmiany() {
-    trisko::ZachowajObszar wybrany;
-    trisko::Select(WorkSpace);
-    if (!trisko::RecLock()) return *this;
-
     auto wartosc = [this](int n) { return static_cast<velmor::KontrolkaWartosci*>(Pole[n])->PobierzDana(); };
-    auto* numer = static_cast<PoleNumeruDokumentuSrodkaTrwalego*>(Pole[S::Numer]);
-    {
-        ZapisDokumentu zapis(WorkSpace);
-        const runtime::Value cStareMiejsce = trisko::FieldGet("MIEJSCE");
-        const runtime::Value cNoweMiejsce = wartosc(S::NoweMiejsce);
-        trisko::FieldPut("MIEJSCE", cNoweMiejsce);
-        const runtime::Tablica aDane = pobierzDaneDoDokumentu();
-
-        zapis.dopisz();
-        trisko::FieldPut("DOKUMENT", wartosc(S::Symbol));
-        trisko::FieldPut("NUMER_DOK", numer->pobierzDana());
-        trisko::FieldPut("NUMER_DOKS", !numer->czyDowolny());
-        trisko::FieldPut("DATA_DOK", wartosc(S::Data));
-        wstawDaneDoDokumentu(aDane);
-        trisko::FieldPut("DATA_ZMIAN", wartosc(S::DataZmianyMiejsca));
-        trisko::FieldPut("MIEJSCE_ST", cStareMiejsce);
-        trisko::FieldPut("MIEJSCE_NW", cNoweMiejsce);
-        trisko::FieldPut("PODSTAWA", wartosc(S::PodstawaZmianyMiejsca));
-    }
+    const runtime::Value cNoweMiejsce = wartosc(S::NoweMiejsce);
+    dopiszDokument(
+        [&] {
+            trisko::FieldPut("DATA_ZMIAN", wartosc(S::DataZmianyMiejsca));
+            trisko::FieldPut("MIEJSCE_ST", poleSrodka("MIEJSCE"));
+            trisko::FieldPut("MIEJSCE_NW", cNoweMiejsce);
+            trisko::FieldPut("PODSTAWA", wartosc(S::PodstawaZmianyMiejsca));
+        },
+        {{"MIEJSCE", cNoweMiejsce}});
     return *this;
 }

@@ -9,13 +9,19 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "core/SrodkiTrwale.h"
+#include "documents/KorektaWartosciSrodkaTrwalego.h"
+#include "documents/LikwidacjaSrodkaTrwalego.h"
+#include "documents/ModernizacjaSrodkaTrwalego.h"
+#include "documents/PrzekazanieSrodkaTrwalego.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
@@ -34,8 +40,10 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
+#include "tests/support/trisko/ObcaBlokada.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -548,5 +556,158 @@ TEST_F(DokumentBazowy, DrukujKazdegoTypuNaSwoimFormularzuAInnegoKoduNic) {
     EXPECT_EQ(wydruki().size(), 5u);
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
+
+// --- the save of a new document, through the windows' own "Zapisz" ---
+
+struct OknoDokumentu {
+    const char* symbol;
+    std::function<std::shared_ptr<NowyDokumentSrodkowTrwalych>(int nKartoteka)> otworz;
+    // What passes the window's checks: the rest as the window fills it.
+    std::function<void(NowyDokumentSrodkowTrwalych&)> wypelnij;
+    // A field of the saved document and what was typed for it.
+    const char* pole;
+    const char* wpisane;
+};
+
+// Another station holding the asset's lock (areas of this process share their locks), or a number the
+// tables' code page cannot hold.
+enum class Przeszkoda { InnaStacja, NiezapisywalnyNumer };
+
+void PrintTo(const OknoDokumentu& o, std::ostream* os) { *os << o.symbol; }
+
+using ZapisOkna = std::tuple<OknoDokumentu, Przeszkoda>;
+
+const char* nazwa(Przeszkoda p) {
+    switch (p) {
+        case Przeszkoda::InnaStacja:
+            return "InnaStacja";
+        case Przeszkoda::NiezapisywalnyNumer:
+            break;
+    }
+    return "NiezapisywalnyNumer";
+}
+
+using testy::wpisz;
+void wpisz(NowyDokumentSrodkowTrwalych& o, int n, const char* tekst) { wpisz(*o.Pole[n], tekst); }
+
+template <class W>
+std::function<std::shared_ptr<NowyDokumentSrodkowTrwalych>(int)> okno(const char* cTytul) {
+    return [cTytul](int nKartoteka) { return velmor::OknoEdycji::New<W>(cTytul, nKartoteka, 1, nullptr); };
+}
+
+const OknoDokumentu kOknaDokumentow[] = {
+    {"PK", okno<KorektaWartosciSrodkaTrwalego>(KorektaWartosciSrodkaTrwalego::Tytul),
+     [](NowyDokumentSrodkowTrwalych& o) { wpisz(o, S::ZmianaWartosci, "10"); }, "ZM_WINWEN", "10"},
+    {"MT", okno<ModernizacjaSrodkaTrwalego>(ModernizacjaSrodkaTrwalego::Tytul),
+     [](NowyDokumentSrodkowTrwalych& o) { wpisz(o, S::WartoscModernizacji, "10"); }, "WARTOSC", "10"},
+    {"LT", okno<LikwidacjaSrodkaTrwalego>(LikwidacjaSrodkaTrwalego::Tytul),
+     [](NowyDokumentSrodkowTrwalych& o) { wpisz(o, S::PodstawaLikwidacji, "Zbycie"); }, "PODSTAWA", "Zbycie"},
+    {"PT", okno<PrzekazanieSrodkaTrwalego>("PT - przeniesienie środka trwałego"),
+     [](NowyDokumentSrodkowTrwalych& o) {
+         auto& zmiana = *static_cast<velmor::PoleDaty*>(o.Pole[S::DataZmianyMiejsca]);
+         wpisz(zmiana.Pole(1), "10");
+         wpisz(zmiana.Pole(2), "06");
+         wpisz(zmiana.Pole(3), "2025");
+         wpisz(o, S::PodstawaZmianyMiejsca, "Decyzja");
+         wpisz(o, S::NoweMiejsce, "Hala 3");
+     },
+     "MIEJSCE_NW", "Hala 3"},
+};
+
+class DokumentZapis : public DokumentBazowy, public ::testing::WithParamInterface<ZapisOkna> {
+protected:
+    void SetUp() override {
+        DokumentBazowy::SetUp();
+        runtime::pub().MiesiacKsiegowy = 6;
+        Data::ustawZegar([] { return Data::z(20, 6, 2025); });
+    }
+    void TearDown() override {
+        if (dokument && dokument->otwarte()) dokument->zamknijBezPytan();
+        dokument.reset();
+        Data::ustawZegar(nullptr);
+        DokumentBazowy::TearDown();
+    }
+    void zapisz() const {
+        QTest::mouseClick(testy::fokus(*dokument->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+        testy::przetworzZdarzenia();
+    }
+    // What of the asset a document of any type may change.
+    std::vector<std::string> srodek() const {
+        trisko::ZachowajObszar zachowany;
+        trisko::OtworzZbior("SRODKI", 0);
+        trisko::dbGoto(1);
+        std::vector<std::string> w;
+        for (const char* pole : {"DATA_LIK", "PODSTAWA", "SPRZEDAZ", "MIEJSCE", "WART_INWEN", "UMORZENIE"})
+            w.push_back(tekstPola(pole));
+        trisko::ZamknijZbior();
+        return w;
+    }
+    // The types of the visible DOKUMENT records.
+    std::vector<std::string> typyDokumentow() const {
+        trisko::ZachowajObszar zachowany;
+        trisko::OtworzZbior("DOKUMENT", 0);
+        auto w = kolumna("DOKUMENT");
+        trisko::ZamknijZbior();
+        return w;
+    }
+
+    std::shared_ptr<NowyDokumentSrodkowTrwalych> dokument;
+};
+
+TEST_P(DokumentZapis, ZapisWstrzymanyNicNiezostawiaAPoPrzeszkodzieTenSamZapisPrzechodzi) {
+    const auto& [o, przeszkoda] = GetParam();
+    if (przeszkoda == Przeszkoda::InnaStacja) runtime::pub().host.wersjaSieciowa = true;
+    dokument = o.otworz(kartoteka);
+    o.wypelnij(*dokument);
+    const std::vector<std::string> przed = srodek();
+    auto& numer = *static_cast<PoleNumeruDokumentuSrodkaTrwalego*>(dokument->Pole[S::Numer]);
+
+    testy::ObcaBlokada obca(katalogRoku(RokBiezacy) / "SRODKI.dbf", 1);
+    switch (przeszkoda) {
+        case Przeszkoda::InnaStacja:
+            ASSERT_TRUE(obca.zablokuj());
+            break;
+        case Przeszkoda::NiezapisywalnyNumer:
+            numer.czyDowolny(true);
+            numer.zmianaCzyDowolny();
+            // The euro sign has no place in the tables' code page.
+            numer.ustawDana("D€1");
+            break;
+    }
+    zapisz();
+
+    if (przeszkoda == Przeszkoda::NiezapisywalnyNumer) {
+        EXPECT_EQ(komunikaty.teksty(testy::RodzajKomunikatu::BladKrytyczny).size(), 1u);
+    } else {
+        EXPECT_EQ(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie),
+                  std::vector<std::string>{velmor::OknoEdycji::TekstBlokady});
+    }
+    ASSERT_TRUE(dokument->otwarte());
+    EXPECT_TRUE(typyDokumentow().empty());
+    EXPECT_EQ(srodek(), przed);
+    trisko::Select(kartoteka);
+    EXPECT_FALSE(trisko::ObszarTrzyma(1));
+
+    // The other holder lets go, or the number is put right: the same window saves.
+    obca.zwolnij();
+    if (przeszkoda == Przeszkoda::NiezapisywalnyNumer) numer.ustawDana("D-1");
+    komunikaty.wyczysc();
+    zapisz();
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_FALSE(dokument->otwarte());
+    EXPECT_EQ(typyDokumentow(), std::vector<std::string>{o.symbol});
+    trisko::OtworzZbior("DOKUMENT", 0);
+    trisko::dbGoTop();
+    EXPECT_EQ(tekstPola(o.pole), o.wpisane);
+    trisko::ZamknijZbior();
+    trisko::Select(kartoteka);
+    EXPECT_FALSE(trisko::ObszarTrzyma(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okna, DokumentZapis,
+    ::testing::Combine(::testing::ValuesIn(kOknaDokumentow),
+                       ::testing::Values(Przeszkoda::InnaStacja, Przeszkoda::NiezapisywalnyNumer)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).symbol) + nazwa(std::get<1>(info.param)); });
 
 }  // namespace

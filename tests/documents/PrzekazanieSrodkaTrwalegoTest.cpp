@@ -3,9 +3,7 @@
 // new place with its appended "PT" record.
 #include "documents/PrzekazanieSrodkaTrwalego.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -18,7 +16,6 @@
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
-#include "suite/dbf/ObszarBlokad.h"
 #include "suite/runtime/Data.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
@@ -27,6 +24,7 @@
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
+#include "tests/support/trisko/ObcaBlokada.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
@@ -54,27 +52,6 @@ const testy::PolaRekordu Koparka = {
     {"UMORZENIE", 4000.0},      {"AMORTYZ", 1},              {"ST_AMORT", 24.0},
     {"WSKAZNIK", 1.0},          {"MIES_OA", 100.0},          {"MIES_NAMOR", "202504"}};
 constexpr int RekordKoparki = 2;
-
-// A lock on an SRODKI record held through another open file description, as another station holds it.
-class ObcaBlokada {
-public:
-    ObcaBlokada(const std::filesystem::path& plik, int rekord) : fd_(::open(plik.c_str(), O_RDWR | O_CLOEXEC)) {
-        f_.l_type = F_WRLCK;
-        f_.l_whence = SEEK_SET;
-        f_.l_start = static_cast<off_t>(dbf::ObszarBlokad::rekord(static_cast<uint32_t>(rekord)));
-        f_.l_len = 1;
-    }
-    ~ObcaBlokada() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ObcaBlokada(const ObcaBlokada&) = delete;
-    ObcaBlokada& operator=(const ObcaBlokada&) = delete;
-    bool zablokuj() { return fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &f_) == 0; }
-
-private:
-    int fd_;
-    struct flock f_ = {};
-};
 
 class ZmianaMiejscaTest : public testy::SrodowiskoTabel {
 protected:
@@ -387,22 +364,28 @@ TEST_F(ZmianaMiejscaTest, ZapisOddajeWybranyObszarIZostawiaSrodekNaRekordzie) {
     EXPECT_EQ(dokumenty({"DOKUMENT", "MIEJSCE_NW"}), (std::vector<Lista>{{"PT", "Hala 3"}}));
 }
 
-TEST_F(ZmianaMiejscaTest, OdmowionaBlokadaSrodkaNieZapisujeNiczegoIMilczy) {
+TEST_F(ZmianaMiejscaTest, OdmowionaBlokadaSrodkaZgloszonaOknoZostajeINicNieZapisane) {
     // Another station's lock: only a multi-user installation takes kernel locks.
     runtime::pub().host.wersjaSieciowa = true;
     PrzekazanieSrodkaTrwalego& o = otworz();
     wpisz(o, Czerwiec, Data::z(10, 6, 2025), "Decyzja", "Hala 3");
-    ObcaBlokada obca(katalogRoku(RokBiezacy) / "SRODKI.dbf", RekordKoparki);
+    testy::ObcaBlokada obca(katalogRoku(RokBiezacy) / "SRODKI.dbf", RekordKoparki);
     ASSERT_TRUE(obca.zablokuj());
-    trisko::Select(kartoteka);
-    trisko::dbGoto(RekordKoparki);
-    const int inny = trisko::OtworzZbior("AMORTYZ");
-    o.ZapiszZmiany();
-    EXPECT_EQ(trisko::Select(), inny);
-    trisko::ZamknijZbior();
-    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    nacisnij(o, velmor::OknoEdycji::PrzyciskZapisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              Lista{velmor::OknoEdycji::TekstBlokady});
+    EXPECT_TRUE(o.otwarte());
     EXPECT_EQ(poleSrodka(RekordKoparki, "MIEJSCE"), "Plac budowy");
     EXPECT_TRUE(dokumenty({"DOKUMENT"}).empty());
+
+    // Once the other station lets go, the same window saves what it shows.
+    obca.zwolnij();
+    komunikaty.wyczysc();
+    nacisnij(o, velmor::OknoEdycji::PrzyciskZapisz);
+    EXPECT_FALSE(o.otwarte());
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_EQ(poleSrodka(RekordKoparki, "MIEJSCE"), "Hala 3");
+    EXPECT_EQ(dokumenty({"DOKUMENT", "MIEJSCE_NW"}), (std::vector<Lista>{{"PT", "Hala 3"}}));
 }
 
 // --- the printout ---
