@@ -55,10 +55,13 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
     else if (!trisko::dbSetFilter(cFiltr))
         throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + cFiltr);
 
+    // Showing a window lets the other views take the focus and select their own areas.
+    trisko::ZachowajObszar zachowany;
     postep_ = std::make_unique<velmor::OknoPostepu>(trisko::LastRec());
 }
 
 void BudowaTabeliAmortyzacji::krok() {
+    trisko::ZachowajObszar zachowany;
     if (postep_) postep_->Zrob();
 }
 
@@ -127,7 +130,10 @@ void BudowaTabeliAmortyzacji::zamknij() {
     for (int* nObszar : {&nDokument_, &nSrodki_, &nAmortyz_}) zamknijObszar(*nObszar);
 }
 
-void BudowaTabeliAmortyzacji::zakoncz() { postep_.reset(); }
+void BudowaTabeliAmortyzacji::zakoncz() {
+    trisko::ZachowajObszar zachowany;
+    postep_.reset();
+}
 
 void BudowaTabeliAmortyzacji::sprzatnij() {
     // One table that will not close must not keep the others open.
@@ -137,6 +143,7 @@ void BudowaTabeliAmortyzacji::sprzatnij() {
         } catch (const runtime::BladWykonania&) {
         }
     }
+    trisko::ZachowajObszar zachowany;
     postep_.reset();
 }
 

@@ -54,7 +54,8 @@ public:
     int amortyz() const { return nAmortyz_; }
     int dokument() const { return nDokument_; }
     int srodki() const { return nSrodki_; }
-    // One step of the progress window.
+    // One step of the progress window. Here, in otworz, zakoncz and sprzatnij the current area stays as
+    // it was, though the progress window's coming and going lets another view take the focus.
     void krok();
     // The booked write-offs of asset cNrInwen by month, from AMORTYZ in its order 2 (two records of one
     // month add up). A month outside 1 to 12 raises a runtime error. Leaves AMORTYZ selected.
