@@ -2,6 +2,7 @@
 // shows and prints its own rows, whatever the others do, and closing a view removes its work table.
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/PrzyciskZIkona.h"
+#include "suite/velmor/RdzenOkna.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/statements/PlanAmortyzacjiSrodowisko.h"
@@ -125,7 +127,7 @@ TEST_F(WlasneTabele, PlanITabelaRocznaObokSiebie) {
     PlanTabelaAmortyzacyjna& tabela = otworz<PlanTabelaAmortyzacyjna>("PlanTabelaAmortyzacyjna");
     EXPECT_NE(plikTabeli(plan), plikTabeli(tabela));
 
-    // The annual table narrowed to one place: the plan keeps all its rows and its projected June.
+    // The annual table narrowed to one place: the plan keeps all its rows and its projected July.
     filtrujMiejsce(tabela, "Plac");
     EXPECT_EQ(nazwyTabeli(tabela), (Teksty{"Koparka", "Spycharka", ""}));
     EXPECT_EQ(nazwyPlanu(plan), kWszystkie);
@@ -224,5 +226,41 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"PlanTabelaAmortyzacyjna", "PlanPlanAmortyzacji", "PlanTabelaAmortyzacyjna"},
                                 1}),
     [](const ::testing::TestParamInfo<Zamykanie>& i) { return std::string(i.param.nazwa); });
+
+}  // namespace
+
+namespace {
+
+// Inside the host's main window, whose windows take the focus in turn as the progress window comes and
+// goes: every build stays on its own table.
+class WlasneTabeleWOknieGlownym : public WlasneTabele {
+protected:
+    void SetUp() override {
+        WlasneTabele::SetUp();
+        obszar = std::make_unique<QMdiArea>();
+        obszar->resize(1200, 800);
+        obszar->show();
+        velmor::RdzenOkna::ustawOknoGlowne(obszar.get());
+    }
+    void TearDown() override {
+        WlasneTabele::TearDown();
+        velmor::RdzenOkna::ustawOknoGlowne(nullptr);
+        obszar.reset();
+    }
+    std::unique_ptr<QMdiArea> obszar;
+};
+
+TEST_F(WlasneTabeleWOknieGlownym, KazdaBudowaNaSwojejTabeli) {
+    PlanPlanAmortyzacji& plan = otworz<PlanPlanAmortyzacji>("PlanPlanAmortyzacji");
+    PlanTabelaAmortyzacyjna& tabela = otworz<PlanTabelaAmortyzacyjna>("PlanTabelaAmortyzacyjna");
+    EXPECT_EQ(nazwyPlanu(plan), kWszystkie);
+    EXPECT_EQ(nazwyTabeli(tabela), (Teksty{"Koparka", "Wiertarka", "Tokarka", "Spycharka", "Frezarka", ""}));
+    filtrujMiejsce(tabela, "Plac");
+    EXPECT_EQ(nazwyTabeli(tabela), (Teksty{"Koparka", "Spycharka", ""}));
+    filtrujMiejsce(plan, "Hala");
+    EXPECT_EQ(nazwyPlanu(plan), (Teksty{"Wiertarka", "Tokarka", "Frezarka", "R A Z E M"}));
+    EXPECT_EQ(nazwyTabeli(tabela), (Teksty{"Koparka", "Spycharka", ""}));
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
 
 }  // namespace
