@@ -12,10 +12,12 @@
 
 #include "statements/PlanPlanAmortyzacji.h"
 #include "statements/PlanTabelaAmortyzacyjna.h"
+#include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/OtwartaTabela.h"
+#include "suite/trisko/Tabele.h"
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/PoleZaznaczenia.h"
@@ -168,7 +170,24 @@ TEST_F(WlasneTabele, DwaPlanyZRoznymiFiltrami) {
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
-// However many views are open, closing one removes its table only; the others go on.
+// A view whose build fails is gone with its table; the one beside it keeps its own.
+TEST_F(WlasneTabele, NieudanaBudowaNieZostawiaTabeli) {
+    PlanPlanAmortyzacji& plan = otworz<PlanPlanAmortyzacji>("PlanPlanAmortyzacji");
+    fs::remove(katalogRoku(RokBiezacy) / "DOKUMENT.dbf");
+    trisko::ZapomnijPolozenia();
+    auto tabela = std::dynamic_pointer_cast<PlanTabelaAmortyzacyjna>(runtime::rejestr().utworz("PlanTabelaAmortyzacyjna"));
+    testy::przetworzZdarzenia();
+    ASSERT_TRUE(tabela);
+    EXPECT_FALSE(tabela->otwarte());
+    EXPECT_EQ(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie),
+              Teksty{"Roczna tabela amortyzacyjna nie mogła zostać utworzona."});
+    std::vector<fs::path> pliki;
+    for (const auto& p : fs::directory_iterator(runtime::pub().host.katalogRoboczy)) pliki.push_back(p.path());
+    EXPECT_EQ(pliki, std::vector{plikTabeli(plan)});
+    EXPECT_EQ(nazwyPlanu(plan), kWszystkie);
+}
+
+
 struct Zamykanie {
     const char* nazwa;
     std::vector<const char*> klasy;
