@@ -1,7 +1,9 @@
 #include "statements/BudowaTabeliAmortyzacji.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/FunkcjeAmortyzacji.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
@@ -45,6 +47,7 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
 
     nAmortyz_ = trisko::OtworzZbior("AMORTYZ");
     nDokument_ = trisko::OtworzZbior("DOKUMENT");
+    nOstatniObliczony_ = std::clamp(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 0, 12);
     nSrodki_ = trisko::OtworzZbior("SRODKI");
     trisko::OrdSetFocus(runtime::pub().oFirma.NumerycznyNISt ? 3 : 1);
     if (cFiltr.empty())
@@ -52,15 +55,18 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
     else if (!trisko::dbSetFilter(cFiltr))
         throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + cFiltr);
 
+    // Showing a window lets the other views take the focus and select their own areas.
+    trisko::ZachowajObszar zachowany;
     postep_ = std::make_unique<velmor::OknoPostepu>(trisko::LastRec());
 }
 
 void BudowaTabeliAmortyzacji::krok() {
+    trisko::ZachowajObszar zachowany;
     if (postep_) postep_->Zrob();
 }
 
-std::array<double, 12> BudowaTabeliAmortyzacji::zaksiegowane(const std::string& cNrInwen) const {
-    std::array<double, 12> aKwoty{};
+BudowaTabeliAmortyzacji::Kwoty BudowaTabeliAmortyzacji::zaksiegowane(const std::string& cNrInwen) const {
+    Kwoty aKwoty{};
     trisko::Select(nAmortyz_);
     trisko::OrdSetFocus(2);
     trisko::dbSeek(runtime::Value(cNrInwen));
@@ -75,11 +81,59 @@ std::array<double, 12> BudowaTabeliAmortyzacji::zaksiegowane(const std::string& 
     return aKwoty;
 }
 
+BudowaTabeliAmortyzacji::Kwoty BudowaTabeliAmortyzacji::prognoza(const Srodek& s, const Kwoty& aZaksiegowane,
+                                                                 bool lSumujJednorazowe) const {
+    Kwoty aKwoty{};
+    int nOd = nOstatniObliczony_;
+    for (int m = 1; m <= 12; ++m)
+        if (aZaksiegowane[static_cast<size_t>(m - 1)] != 0) nOd = std::max(nOd, m);
+
+    int nSezon = 0;
+    for (size_t i = 0; i < 12 && i < s.cSezon.size(); ++i)
+        if (s.cSezon[i] == 'T') ++nSezon;
+
+    const int nRok = runtime::pub().RokKsiegowy;
+    const int nMiesiacPrz = s.dDataPrz.miesiac();
+    const bool lJednorazowa =
+        (s.lPiecdzies || s.lTrzy || s.lProporcja) && wartoscTekstu(runtime::Left(s.cMiesNamor, 4)) - 1 == nRok;
+    const double nPierwszy = wartoscTekstu(s.cMiesNamor);
+    const double B = s.nWartInwen;
+    const double M = s.nMiesOa;
+    double U = s.nUmorzenie;
+
+    for (int m = nOd + 1; m <= 12; ++m) {
+        double& k = aKwoty[static_cast<size_t>(m - 1)];
+        if (lJednorazowa && nMiesiacPrz == m) {
+            // The accumulated depreciation stays.
+            const double nTrzy = trisko::Zaokraglij(B * 0.3, 2);
+            const int n = s.dDataPrz.dzien() == 1 ? 13 - nMiesiacPrz : 12 - nMiesiacPrz;
+            const double nProporcja = trisko::Zaokraglij(B * (s.nStAmort / 100) * 3 * n / 12, 2);
+            if (s.lTrzy) k = lSumujJednorazowe ? k + nTrzy : nTrzy;
+            if (s.lPiecdzies) k = lSumujJednorazowe ? k + s.nWart50 : s.nWart50;
+            if (s.lProporcja) k = lSumujJednorazowe ? k + nProporcja : nProporcja;
+        } else if (nPierwszy > nRok * 100 + m) {
+        } else if (B - U <= 0) {
+        } else if (nSezon != 0 && (static_cast<size_t>(m) > s.cSezon.size() ||
+                                   s.cSezon[static_cast<size_t>(m - 1)] != 'T')) {
+        } else if (B - U - M <= 0) {
+            k = B - U;
+            U = B;
+        } else {
+            k = M;
+            U += M;
+        }
+    }
+    return aKwoty;
+}
+
 void BudowaTabeliAmortyzacji::zamknij() {
     for (int* nObszar : {&nDokument_, &nSrodki_, &nAmortyz_}) zamknijObszar(*nObszar);
 }
 
-void BudowaTabeliAmortyzacji::zakoncz() { postep_.reset(); }
+void BudowaTabeliAmortyzacji::zakoncz() {
+    trisko::ZachowajObszar zachowany;
+    postep_.reset();
+}
 
 void BudowaTabeliAmortyzacji::sprzatnij() {
     // One table that will not close must not keep the others open.
@@ -89,6 +143,7 @@ void BudowaTabeliAmortyzacji::sprzatnij() {
         } catch (const runtime::BladWykonania&) {
         }
     }
+    trisko::ZachowajObszar zachowany;
     postep_.reset();
 }
 

@@ -37,6 +37,8 @@ public:
         std::string cSezon;
     };
 
+    using Kwoty = std::array<double, 12>;
+
     BudowaTabeliAmortyzacji();
     ~BudowaTabeliAmortyzacji();
     BudowaTabeliAmortyzacji(const BudowaTabeliAmortyzacji&) = delete;
@@ -44,18 +46,28 @@ public:
 
     // Empties TABELA in nTabela, opens AMORTYZ, DOKUMENT and SRODKI (in this order; SRODKI stays
     // selected), sets the order of SRODKI (3 for numeric inventory numbers, else 1) and its filter (none
-    // for an empty text), and makes the progress window over all the records of SRODKI. A filter that
+    // for an empty text), notes the last month the monthly run has computed, and makes the progress
+    // window over all the records of SRODKI. A filter that
     // cannot be compiled raises a runtime error: built unfiltered, the table would show assets the
     // user left out.
     void otworz(int nTabela, const std::string& cFiltr);
     int amortyz() const { return nAmortyz_; }
     int dokument() const { return nDokument_; }
     int srodki() const { return nSrodki_; }
-    // One step of the progress window.
+    // One step of the progress window. Here, in otworz, zakoncz and sprzatnij the current area stays as
+    // it was, though the progress window's coming and going lets another view take the focus.
     void krok();
     // The booked write-offs of asset cNrInwen by month, from AMORTYZ in its order 2 (two records of one
     // month add up). A month outside 1 to 12 raises a runtime error. Leaves AMORTYZ selected.
-    std::array<double, 12> zaksiegowane(const std::string& cNrInwen) const;
+    Kwoty zaksiegowane(const std::string& cNrInwen) const;
+    // The last month of the year the monthly run has computed; 0 before January's run.
+    int ostatniObliczony() const { return nOstatniObliczony_; }
+    // The write-offs that the months not computed yet will bring by the asset's parameters: the months
+    // after the last computed one (and after the last booked one other than 0); every other month holds
+    // 0, as a computed month counts with what was booked. The running accumulated depreciation starts
+    // at UMORZENIE; months outside a season bring nothing. lSumujJednorazowe: the one-off amounts of
+    // several flags add up, else the last flag's amount holds.
+    Kwoty prognoza(const Srodek& s, const Kwoty& aZaksiegowane, bool lSumujJednorazowe) const;
     // Closes DOKUMENT, SRODKI and AMORTYZ, in this order.
     void zamknij();
     // Destroys the progress window.
@@ -78,5 +90,6 @@ private:
     int nAmortyz_ = 0;
     int nDokument_ = 0;
     int nSrodki_ = 0;
+    int nOstatniObliczony_ = 0;
     std::unique_ptr<velmor::OknoPostepu> postep_;
 };

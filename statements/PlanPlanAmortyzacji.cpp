@@ -19,8 +19,6 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
-#include "suite/velmor/Fokus.h"
-#include "suite/velmor/Kolor.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
@@ -30,67 +28,15 @@ namespace {
 
 using runtime::Value;
 using trisko::FieldGet;
-using velmor::Punkt;
-using velmor::Rozmiar;
 
-const char* const kSekcja = "Środki trwałe";
 const char* const kNiepowodzenie = "Plan amortyzacji nie może zostać utworzony.";
 const char* const kRazem = "R A Z E M";
-
-bool numeryczneNumery() { return runtime::pub().oFirma.NumerycznyNISt; }
 
 double liczba(std::string_view cPole) { return FieldGet(cPole).liczba(); }
 std::string tekst(std::string_view cPole) { return FieldGet(cPole).tekst(); }
 
 using Srodek = BudowaTabeliAmortyzacji::Srodek;
-constexpr auto ustawionaNaLiscie = &BudowaTabeliAmortyzacji::ustawionaNaLiscie;
 constexpr auto ustawionaWBudowie = &BudowaTabeliAmortyzacji::ustawionaWBudowie;
-constexpr auto wartoscTekstu = &BudowaTabeliAmortyzacji::wartoscTekstu;
-
-// The months after the last booked month that is not 0, projected in place.
-void prognozuj(const Srodek& s, std::array<double, 12>& aKwoty) {
-    int nOstatni = 0;
-    for (int m = 1; m <= 12; ++m)
-        if (aKwoty[static_cast<size_t>(m - 1)] != 0) nOstatni = m;
-
-    int nSezon = 0;
-    for (size_t i = 0; i < 12 && i < s.cSezon.size(); ++i)
-        if (s.cSezon[i] == 'T') ++nSezon;
-
-    const int nRok = runtime::pub().RokKsiegowy;
-    const int nMiesiacPrz = s.dDataPrz.miesiac();
-    const bool lJednorazowa = (s.lPiecdzies || s.lTrzy || s.lProporcja) &&
-                              wartoscTekstu(runtime::Left(s.cMiesNamor, 4)) - 1 == nRok;
-    const double nPierwszy = wartoscTekstu(s.cMiesNamor);
-    double nUmorzenie = s.nUmorzenie;
-
-    for (int m = nOstatni + 1; m <= 12; ++m) {
-        double& k = aKwoty[static_cast<size_t>(m - 1)];
-        if (lJednorazowa && nMiesiacPrz == m) {
-            double nKwota = 0;
-            if (s.lTrzy) nKwota = trisko::Zaokraglij(s.nWartInwen * 0.3, 2);
-            if (s.lPiecdzies) nKwota = s.nWart50;
-            if (s.lProporcja) {
-                const int n = s.dDataPrz.dzien() == 1 ? 13 - nMiesiacPrz : 12 - nMiesiacPrz;
-                nKwota = trisko::Zaokraglij(s.nWartInwen * (s.nStAmort / 100) * 3 * n / 12, 2);
-            }
-            k = nKwota;
-        } else if (nPierwszy > nRok * 100 + m) {
-            k = 0;
-        } else if (s.nWartInwen - nUmorzenie <= 0) {
-            k = 0;
-        } else if (nSezon != 0 && (static_cast<size_t>(m) > s.cSezon.size() ||
-                                   s.cSezon[static_cast<size_t>(m - 1)] != 'T')) {
-            k = 0;
-        } else if (s.nWartInwen - nUmorzenie - s.nMiesOa <= 0) {
-            k = s.nWartInwen - nUmorzenie;
-            nUmorzenie += k;
-        } else {
-            k = s.nMiesOa;
-            nUmorzenie += s.nMiesOa;
-        }
-    }
-}
 
 }  // namespace
 
@@ -98,70 +44,16 @@ std::shared_ptr<PlanPlanAmortyzacji> PlanPlanAmortyzacji::New(velmor::Okno* oRod
     static const bool zbudowana = (initClass(), true);
     (void)zbudowana;
     auto oWidok = std::make_shared<PlanPlanAmortyzacji>();
-    oWidok->init(oRodzic);
+    oWidok->init(oRodzic, "Plan amortyzacji\r na rok " + runtime::StrZero(runtime::pub().RokKsiegowy, 4), 116);
     return oWidok;
 }
 
-PlanPlanAmortyzacji::PlanPlanAmortyzacji()
-    : Filtr(FiltrAmortyzacjiRocznej::wartosciPoczatkowe()),
-      ZaznaczonyFiltr(FiltrAmortyzacjiRocznej::zaznaczeniaPoczatkowe()),
-      FiltrLogiczny(FiltrAmortyzacjiRocznej::BezFiltra) {}
+PlanPlanAmortyzacji::PlanPlanAmortyzacji() = default;
 
 PlanPlanAmortyzacji::~PlanPlanAmortyzacji() = default;
 
-void PlanPlanAmortyzacji::init(velmor::Okno* oRodzic) {
-    sekcja_.emplace(kSekcja, true);
-    if (!*sekcja_) {
-        sekcja_.reset();
-        return;
-    }
-    const std::string cTytul =
-        "Plan amortyzacji\r na rok " + runtime::StrZero(runtime::pub().RokKsiegowy, 4);
-    if (!Init(oRodzic, Rozmiar(795, 500), cTytul, std::nullopt, 116)) {
-        sekcja_.reset();
-        return;
-    }
-    FiltrLogiczny = FiltrAmortyzacjiRocznej::BezFiltra;
-    Filtr = Value(FiltrAmortyzacjiRocznej::wartosciPoczatkowe());
-    ZaznaczonyFiltr = Value(FiltrAmortyzacjiRocznej::zaznaczeniaPoczatkowe());
-    // A work table that cannot be opened leaves no half-built window holding the section.
-    try {
-        zbuduj();
-    } catch (...) {
-        destroy();
-        throw;
-    }
-}
-
-bool PlanPlanAmortyzacji::zbuduj() {
-    Przegladarka = new velmor::ProstaPrzegladarka(&drawingArea(), this, Punkt(10, 57), std::nullopt, "Tabela", false);
-    Przegladarka->create();
-    Przegladarka->Wiersze = 3;
-    WorkSpace = trisko::Select();
-    UstawNumeracje();
-
-    velmor::ProstaPrzegladarka& oLista = *Przegladarka;
-    oLista.addColumn(
-        [this]() -> Value {
-            trisko::Select(WorkSpace);
-            if (trisko::Eof()) return Value("");
-            const auto nRekord = static_cast<size_t>(trisko::RecNo());
-            if (nRekord < Numeracja.size()) {
-                const int n = Numeracja[nRekord];
-                return Value(n == 0 ? std::string() : runtime::Str(n, 8));
-            }
-            return Value("...");
-        },
-        8, "Lp", "N");
-    oLista.addColumn(trisko::BlokPola("NR_INWEN", "C"), 20, "Numer\rinwentarzowy", "C", numeryczneNumery() ? 3 : 1);
-    oLista.addColumn(trisko::BlokPola("NAZWA", "C"), 50,
-                     "Nazwa środka trwałego lub\rwartości niematerialnej i prawnej", "C", 2);
-    oLista.addColumn(trisko::BlokPola("GR_RODZ", "C"), 20, "Symbol klasyfikacji\rśrodka\rtrwałego", "C");
-    oLista.addColumn(trisko::BlokPola("OPIS", "C"), 50, "Charakterystyka", "C");
-    oLista.addColumn(trisko::BlokPola("NAZWA_SKR", "C"), 25, "Dostawca", "C");
-    oLista.addColumn(trisko::BlokPola("MIEJSCE", "C"), 50, "Miejsce\rużytkowania", "C");
-    oLista.addColumn(trisko::BlokPola("TYP", "C"), 30, "Typ", "C");
-    oLista.addColumn(trisko::BlokPola("NR_FABR", "C"), 30, "Numer\rfabryczny", "C");
+void PlanPlanAmortyzacji::dodajKolumny(velmor::ProstaPrzegladarka& oLista) {
+    dodajKolumnyOpisu(oLista);
     oLista.addColumn(trisko::BlokPola("BRUTTO", "UN"), 15, "Wartość\rinwentarzowa.", "N");
     // Empty where 0: the totals row shows neither.
     auto niezerowe = [this](const char* cPole) {
@@ -173,47 +65,19 @@ bool PlanPlanAmortyzacji::zbuduj() {
     };
     oLista.addColumn(niezerowe("ST_AMORT"), 6, "Stawka\ramorty-\rzacyjna", "N");
     oLista.addColumn(niezerowe("WSKAZNIK"), 7, "Wsp.\rprzel.\r", "N");
-    static const char* const kNazwy[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",         "Czerwiec",
-                                           "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
-    for (size_t m = 0; m < 12; ++m) oLista.addColumn(trisko::BlokPola(BudowaTabeliAmortyzacji::kolumnaMiesiaca(static_cast<int>(m) + 1), "UN"), 15, kNazwy[m], "N");
-    oLista.setLeftFrozen({1});
-
-    if (!runtime::pub().Opcje.tabelaBezKoloru) {
-        oLista.ColorBlock = []() -> Value {
-            if (ustawionaNaLiscie(FieldGet("DATA_LIK").data()))
-                return Value(runtime::Tablica{Value(), Value(velmor::GraMakeRGBColor({217, 83, 79}))});
-            if (trisko::OrdKeyNo() == trisko::LastRec())
-                return Value(runtime::Tablica{Value(), Value(velmor::GraMakeRGBColor({91, 192, 222}))});
-            return Value();
-        };
-    }
-
-    Ramka = new velmor::RamkaPrzyciskow(&drawingArea());
-    // F4 and F6.
-    Ramka->dodaj("Drukuj", 4, 999,
-                 [this](const Value&, const Value&, velmor::Przycisk&) {
-                     trisko::Select(WorkSpace);
-                     pandel::DrukujPlan(*this);
-                 })
-        .skrotKlawiszowy(65651);
-    Ramka->dodaj("Filtry", 16, 580, [this](const Value&, const Value&, velmor::Przycisk&) { UstawFiltr(); })
-        .skrotKlawiszowy(65653);
-    Ramka->rozmiesc();
-
-    if (!TabelaP()) return false;
-
-    oLista.bOnReIndex = [this] { UstawNumeracje(); };
-    // The rows of this build get their running numbers.
-    trisko::Select(WorkSpace);
-    UstawNumeracje();
-    show();
-    oLista.skoczNaKoniec();
-    return true;
+    for (int m = 1; m <= 12; ++m)
+        oLista.addColumn(trisko::BlokPola(BudowaTabeliAmortyzacji::kolumnaMiesiaca(m), "UN"), 15, nazwaMiesiaca(m), "N");
 }
 
-void PlanPlanAmortyzacji::destroy() {
-    sekcja_.reset();
-    Plan::destroy();
+void PlanPlanAmortyzacji::dodajPrzyciski(velmor::RamkaPrzyciskow& oRamka) {
+    // F4.
+    oRamka
+        .dodaj("Drukuj", 4, 999,
+               [this](const Value&, const Value&, velmor::Przycisk&) {
+                   trisko::Select(WorkSpace);
+                   pandel::DrukujPlan(*this);
+               })
+        .skrotKlawiszowy(65651);
 }
 
 bool PlanPlanAmortyzacji::TabelaP() {
@@ -246,7 +110,7 @@ bool PlanPlanAmortyzacji::TabelaP() {
             const double nBrutto = v - s.nUmorzenie <= 0 ? 0 : v - s.nUmorzenie;
             nSumaBrutto += nBrutto;
 
-            std::array<double, 12> aKwoty = oBudowa.zaksiegowane(s.cNrInwen);
+            BudowaTabeliAmortyzacji::Kwoty aKwoty = oBudowa.zaksiegowane(s.cNrInwen);
 
             trisko::Select(WorkSpace);
             trisko::RecAppend();
@@ -266,7 +130,10 @@ bool PlanPlanAmortyzacji::TabelaP() {
             trisko::FieldPut("PODSTAWA", r.podstawa);
 
             // A liquidated or sold asset and one kept out of depreciation keep their booked amounts only.
-            if (!ustawionaWBudowie(s.dDataLik) && !s.lBrakAmo) prognozuj(s, aKwoty);
+            if (!ustawionaWBudowie(s.dDataLik) && !s.lBrakAmo) {
+                const BudowaTabeliAmortyzacji::Kwoty aPrognoza = oBudowa.prognoza(s, aKwoty, false);
+                for (size_t m = 0; m < 12; ++m) aKwoty[m] += aPrognoza[m];
+            }
             for (size_t m = 0; m < 12; ++m) {
                 trisko::FieldPut(BudowaTabeliAmortyzacji::kolumnaMiesiaca(static_cast<int>(m) + 1), aKwoty[m]);
                 aSumy[m] += aKwoty[m];
@@ -302,41 +169,7 @@ bool PlanPlanAmortyzacji::TabelaP() {
     return false;
 }
 
-PlanPlanAmortyzacji& PlanPlanAmortyzacji::UstawFiltr() {
-    filtr_.pokaz(
-        Filtr, ZaznaczonyFiltr, [this](const Value& aZ, const Value& aW) { AktualizujFiltr(aZ, aW); },
-        [this] {
-            if (otwarte() && Przegladarka) velmor::SetAppFocus(*Przegladarka);
-        });
-    return *this;
-}
-
-PlanPlanAmortyzacji& PlanPlanAmortyzacji::AktualizujFiltr(const Value& aZaznaczone, const Value& aWartosci) {
-    FiltrLogiczny = FiltrAmortyzacjiRocznej::zapamietaj(Filtr, ZaznaczonyFiltr, aZaznaczone, aWartosci);
-    trisko::Select(WorkSpace);
-    if (!TabelaP()) return *this;
-    FiltrAmortyzacjiRocznej::pokazKoniec(*this, *this);
-    return *this;
-}
-
-void PlanPlanAmortyzacji::initClass() {
-    velmor::Plan::initClass();
-    velmor::PlanNumeracja::initClass();
-}
-
-std::string PlanPlanAmortyzacji::tytulWydruku() const { return title; }
-
-std::vector<pandel::KolumnaWydruku> PlanPlanAmortyzacji::kolumnyWydruku() const {
-    // The table carries its totals row itself: no column sums.
-    std::vector<pandel::KolumnaWydruku> aKolumny;
-    if (!Przegladarka) return aKolumny;
-    for (const auto& k : Przegladarka->kolumny()) aKolumny.push_back({k.cNaglowek, k.bKomorka, k.nSzerokosc, k.cTyp, nullptr});
-    return aKolumny;
-}
-
-int PlanPlanAmortyzacji::obszarWydruku() const { return WorkSpace; }
-
-std::string PlanPlanAmortyzacji::filtrWydruku() const { return FiltrAmortyzacjiRocznej::opis(Filtr, ZaznaczonyFiltr); }
+void PlanPlanAmortyzacji::initClass() { WidokAmortyzacjiRocznej::initClass(); }
 
 std::string PlanPlanAmortyzacji::porzadekWydruku() const {
     trisko::ZachowajObszar zachowany;

@@ -93,6 +93,12 @@ PlanHistoriiSrodkaTrwalego::~PlanHistoriiSrodkaTrwalego() {
 
 void PlanHistoriiSrodkaTrwalego::initClass() { PlanEwidencjiST::initClass(); }
 
+void PlanHistoriiSrodkaTrwalego::destroy() {
+    PlanEwidencjiST::destroy();
+    // The list's areas are closed: the table can go.
+    tabela_.reset();
+}
+
 bool PlanHistoriiSrodkaTrwalego::init(velmor::Okno* oRodzic) {
     if (!PlanEwidencjiST::init(oRodzic, Rozmiar(795, 500), kTytul, std::nullopt, 115)) return false;
     // A work table that cannot be opened leaves no half-built window holding the section.
@@ -106,7 +112,9 @@ bool PlanHistoriiSrodkaTrwalego::init(velmor::Okno* oRodzic) {
 }
 
 void PlanHistoriiSrodkaTrwalego::zbuduj() {
-    Przegladarka = new velmor::ProstaPrzegladarka(&drawingArea(), this, Punkt(5, 57), std::nullopt, "HistorST", false);
+    tabela_.emplace("HistorST");
+    Przegladarka =
+        new velmor::ProstaPrzegladarka(&drawingArea(), this, Punkt(5, 57), std::nullopt, tabela_->nazwa(), false);
     Przegladarka->create();
     Przegladarka->Wiersze = 2;
     WorkSpace = trisko::Select();
@@ -310,7 +318,13 @@ void PlanHistoriiSrodkaTrwalego::przegladajRok(int nRok, const std::string& cNrI
     // The end of the table stops the scan too: the empty record past the last matches a blank number.
     auto tegoSrodka = [&] { return !trisko::Eof() && tenSamNumer(tekst("NR_INWEN"), cNrInwen); };
 
-    {
+    // A year directory without the module's tables has nothing to show.
+    const auto jest = [&](std::string_view cTabela) {
+        auto plik = trisko::ZnajdzTabele(cKatalog, cTabela);
+        if (!plik) throw runtime::BladWykonania(plik.blad().komunikat);
+        return !plik.wartosc().empty();
+    };
+    if (jest("Dokument")) {
         ZamykanyZbior dokumenty(trisko::OtworzZbior(cKatalog / "Dokument"));
         trisko::OrdSetFocus(2);
         if (trisko::dbSeek(Value(cNrInwen))) {
@@ -356,7 +370,7 @@ void PlanHistoriiSrodkaTrwalego::przegladajRok(int nRok, const std::string& cNrI
             }
         }
     }
-    {
+    if (jest("Amortyz")) {
         ZamykanyZbior odpisy(trisko::OtworzZbior(cKatalog / "Amortyz"));
         trisko::OrdSetFocus(2);
         if (trisko::dbSeek(Value(cNrInwen))) {

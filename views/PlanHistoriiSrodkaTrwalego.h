@@ -1,16 +1,18 @@
 #pragma once
 // The view "Historia środka trwałego": the history of one asset across every accounting year kept under
-// the data root. "Wybierz" picks an asset of the accounting year's register; the work table HistorST is
-// then rebuilt from that asset's documents and monthly write-offs of each year's directory and listed in
+// the data root. "Wybierz" picks an asset of the accounting year's register; the view's own copy of the
+// work table HistorST (no other view sees it; removed when the view closes) is then rebuilt from that asset's documents and monthly write-offs of each year's directory and listed in
 // date order, below the detail panel filled from the accounting year's SRODKI. "Drukuj" prints the list.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "suite/pandel/ZrodloWydruku.h"
 #include "suite/runtime/Value.h"
+#include "suite/trisko/Tabele.h"
 #include "views/PlanEwidencjiST.h"
 
 namespace velmor {
@@ -30,6 +32,9 @@ public:
     ~PlanHistoriiSrodkaTrwalego() override;
 
     static void initClass();
+
+    // Closes the view as PlanEwidencjiST does and removes its work table.
+    void destroy() override;
 
     // Rebuilds HistorST with the history of asset cNrInwen (as NR_INWEN of SRODKI holds it), goes to its
     // first row and refreshes the list and the panel. A year whose record cannot be copied is reported
@@ -65,6 +70,7 @@ private:
     // One year's documents and write-offs of the asset.
     void przegladajRok(int nRok, const std::string& cNrInwen, bool& lZapisano);
 
+    std::optional<trisko::WlasnaTabelaRobocza> tabela_;
     std::unique_ptr<velmor::OknoModalne> oknoWyboru_;
     std::unique_ptr<velmor::OknoSzukania> oknoSzukania_;
     int obszarWyboru_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 #include "suite/bexlin/FunkcjeSrodkowTrwalych.h"
 #include "suite/dbf/Rekord.h"
@@ -141,6 +143,22 @@ bool rowneBezWielkosci(std::string_view a, std::string_view b) {
     });
 }
 
+struct Kopia {
+    DefinicjaTabeli definicja;
+    std::string wzor;  // the work table's name
+    bool zajeta = true;
+};
+
+struct Kopie {
+    std::mutex mutex;
+    std::deque<Kopia> kopie;  // never shrinks: open tables keep pointers to the definitions
+};
+
+Kopie& kopie() {
+    static Kopie k;
+    return k;
+}
+
 }  // namespace
 
 const std::vector<DefinicjaTabeli>& WszystkieDefinicje() {
@@ -151,7 +169,40 @@ const std::vector<DefinicjaTabeli>& WszystkieDefinicje() {
 const DefinicjaTabeli* Definicja(std::string_view nazwa) {
     for (const auto& d : WszystkieDefinicje())
         if (rowneBezWielkosci(d.nazwa, nazwa)) return &d;
+    Kopie& k = kopie();
+    std::lock_guard blokada(k.mutex);
+    for (const auto& c : k.kopie)
+        if (c.zajeta && rowneBezWielkosci(c.definicja.nazwa, nazwa)) return &c.definicja;
     return nullptr;
+}
+
+const DefinicjaTabeli& ZajmijKopieRobocza(std::string_view tabelaRobocza) {
+    const DefinicjaTabeli* wzor = nullptr;
+    for (const auto& d : WszystkieDefinicje())
+        if (rowneBezWielkosci(d.nazwa, tabelaRobocza)) wzor = &d;
+    if (!wzor || !wzor->robocza)
+        throw runtime::BladWykonania("Tabela " + std::string(tabelaRobocza) + " nie jest tabelą roboczą.");
+    Kopie& k = kopie();
+    std::lock_guard blokada(k.mutex);
+    size_t numer = 0;
+    for (auto& c : k.kopie) {
+        if (c.wzor != wzor->nazwa) continue;
+        ++numer;
+        if (!c.zajeta) {
+            c.zajeta = true;
+            return c.definicja;
+        }
+    }
+    Kopia c{*wzor, wzor->nazwa};
+    c.definicja.nazwa = wzor->nazwa + "_" + std::to_string(numer + 1);
+    return k.kopie.emplace_back(std::move(c)).definicja;
+}
+
+void OddajKopieRobocza(std::string_view nazwa) {
+    Kopie& k = kopie();
+    std::lock_guard blokada(k.mutex);
+    for (auto& c : k.kopie)
+        if (rowneBezWielkosci(c.definicja.nazwa, nazwa)) c.zajeta = false;
 }
 
 KluczPorzadku::KluczPorzadku(const DefinicjaPorzadku& definicja, const dbf::Tabela& tabela) : opis_(definicja.opis) {

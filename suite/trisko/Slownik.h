@@ -46,9 +46,17 @@ struct DefinicjaTabeli {
     bool wKorzeniu = false;                   // a table of the whole data root, not of one year
 };
 
-// The definition of a table, or null when the dictionary has none.
+// The definition of a table, or null when the dictionary has none. A taken copy of a work table is
+// known by its own name.
 const DefinicjaTabeli* Definicja(std::string_view nazwa);
 const std::vector<DefinicjaTabeli>& WszystkieDefinicje();
+
+// A copy of a work table (TABELA, HISTORST) for one user of it: the work table's fields and orders under
+// a name no other taken copy has (the work table's name, "_" and a number). A name given back is handed
+// out again later; a definition once made stays valid for the life of the process. A table that is no
+// work table raises BladWykonania.
+const DefinicjaTabeli& ZajmijKopieRobocza(std::string_view tabelaRobocza);
+void OddajKopieRobocza(std::string_view nazwa);
 
 // An index order prepared for one table structure: field positions resolved once.
 class KluczPorzadku {

@@ -182,6 +182,30 @@ int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek)
 
 void ZamknijZbior(std::optional<bool>) { ZamknijObszar(); }
 
+WlasnaTabelaRobocza::WlasnaTabelaRobocza(std::string_view tabelaRobocza) {
+    const std::filesystem::path katalog = katalogRoboczy();
+    for (;;) {
+        const DefinicjaTabeli& d = ZajmijKopieRobocza(tabelaRobocza);
+        auto plik = ZnajdzTabele(katalog, d.nazwa);
+        if (!plik) throw BladWykonania(plik.blad().komunikat);
+        // A file of that name belongs to someone else (a directory several processes were given): its
+        // name stays taken, and the next one is tried.
+        if (!plik.wartosc().empty()) continue;
+        if (auto s = XdlCreate(katalog / d.nazwa, d.nazwa); !s) {
+            OddajKopieRobocza(d.nazwa);
+            throw BladWykonania(s.blad().komunikat);
+        }
+        nazwa_ = d.nazwa;
+        plik_ = katalog / (d.nazwa + ".dbf");
+        return;
+    }
+}
+
+WlasnaTabelaRobocza::~WlasnaTabelaRobocza() {
+    // A file that will not go keeps its name taken, so no later copy lands on it.
+    if (XdlDelete(plik_.parent_path() / nazwa_)) OddajKopieRobocza(nazwa_);
+}
+
 bool RecLock() { return ObszarRecLock(); }
 void ForceRecLock() { ObszarForceRecLock(); }
 void RecAppend() {

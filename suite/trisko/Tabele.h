@@ -31,6 +31,24 @@ std::filesystem::path KatalogTabeli(std::string_view nazwa);
 // calls it.
 void ZapomnijPolozenia();
 
+// A work table (TABELA, HISTORST) of one user, a view: an empty copy made under a fresh name in the
+// process's own directory, open it by nazwa(). Its files go when the object goes; the areas on it are
+// the owner's to close first. A copy that cannot be made raises BladWykonania.
+class WlasnaTabelaRobocza {
+public:
+    explicit WlasnaTabelaRobocza(std::string_view tabelaRobocza);
+    ~WlasnaTabelaRobocza();
+    WlasnaTabelaRobocza(const WlasnaTabelaRobocza&) = delete;
+    WlasnaTabelaRobocza& operator=(const WlasnaTabelaRobocza&) = delete;
+
+    const std::string& nazwa() const { return nazwa_; }
+    const std::filesystem::path& plik() const { return plik_; }
+
+private:
+    std::string nazwa_;
+    std::filesystem::path plik_;
+};
+
 bool RecLock();        // the current record, try once; true at once when this area holds it
 void ForceRecLock();   // returns once it holds the lock
 void RecAppend();      // blank record appended, current and locked

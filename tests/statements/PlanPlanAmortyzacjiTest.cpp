@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"UMORZENIE", 950.0}},
                        {{4, 100}},
                        {0, 0, 0, 100, 100, 100, 50, 0, 0, 0, 0, 0}},
-        PrognozaSrodka{"ZeroPoOstatnimPrognozowane", {}, {{1, 100}, {2, 0}}, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+        // February is computed: its 0 counts as booked, March on is projected.
+        PrognozaSrodka{"ZeroPoOstatnimZostaje", {}, {{1, 100}, {2, 0}}, {100, 0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
         PrognozaSrodka{"ZlikwidowanyWRoku",
                        {{"DATA_LIK", Data::z(10, 3, Rok)}},
                        {{1, 100}, {2, 100}},

@@ -16,6 +16,7 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/trisko/OtwartaTabela.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
 #include "suite/velmor/Fokus.h"
@@ -149,18 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 100}, {2, 100}, {3, 100}},
                   450,
                   {100, 100, 100}},
-        // Every month booked at 0 is projected, also before a booked one: January 100, March the rest.
-        RokSrodka{"ZeroweMiesiacePrognozowane",
+        // January and February are computed, January at 0: March 100, April the rest.
+        RokSrodka{"ZerowyMiesiacObliczonyLiczySieZero",
                   {{"UMORZENIE", 1000.0}},
                   {{1, 0}, {2, 100}},
                   300,
                   {0, 100}},
-        RokSrodka{"DwaOdpisyJednegoMiesiaca", {}, {{3, 60}, {3, 40}}, 1200, {0, 0, 100}},
+        // Computed to March: January and February count as booked (0), April on is projected.
+        RokSrodka{"DwaOdpisyJednegoMiesiaca", {}, {{3, 60}, {3, 40}}, 1000, {0, 0, 100}},
         RokSrodka{"ZlikwidowanyWRoku", {{"DATA_LIK", Data::z(10, 3, Rok)}}, {{1, 100}, {2, 100}}, 200, {100, 100}},
         RokSrodka{"ZlikwidowanyPozniej", {{"DATA_LIK", Data::z(10, 3, Rok + 1)}}, {{1, 100}}, 100, {100}},
         RokSrodka{"BezAmortyzacji", {{"BRAK_AMO", true}}, {{2, 40}}, 40, {0, 40}},
-        // No season rule in the annual table.
-        RokSrodka{"SezonowyJakKazdy", {{"SEZON", "     TTTT   "}, {"SEZON_M", true}}, {}, 1200, {}},
+        // Months outside the season project nothing.
+        RokSrodka{"SezonowyTylkoWSezonie", {{"SEZON", "     TTTT   "}, {"SEZON_M", true}}, {}, 400, {}},
         RokSrodka{"UmorzonyCalkowicie", {{"UMORZENIE", 1200.0}}, {}, 0, {}},
         RokSrodka{"JednorazowaProporcjaOdPierwszego",
                   {{"PROPORCJA", true}, {"WART_INWEN", 12000.0}, {"DATA_PRZ", Data::z(1, 3, Rok)}, {"MIES_NAMOR", kNastepny}},
@@ -218,8 +220,9 @@ TEST_F(TabelaAmortyzacyjna, WierszeSrodkowIWierszRazem) {
     EXPECT_EQ(kolumnaTabeli("UMORZENIE"), (Teksty{"0", "200", "200"}));
     EXPECT_EQ(kolumnaTabeli("ST_AMORT"), (Teksty{"10", "10", "0"}));
     EXPECT_EQ(kolumnaTabeli("WSKAZNIK"), (Teksty{"1", "2", "0"}));
-    // ST/2: January booked, July to December projected (6 × 100).
-    EXPECT_EQ(kolumnaTabeli("ODPIS_ROCZ"), (Teksty{"1200", "620", "1820"}));
+    // January is computed (ST/2's write-off): ST/1 from February projected (11 × 100); ST/2 January
+    // booked, July to December projected (6 × 100).
+    EXPECT_EQ(kolumnaTabeli("ODPIS_ROCZ"), (Teksty{"1100", "620", "1720"}));
     EXPECT_EQ(kolumnaTabeli("MSC_01"), (Teksty{"0", "20", "20"}));
     EXPECT_EQ(kolumnaTabeli("MSC_07"), (Teksty{"0", "0", "0"}));
     // The totals record is last in every order; the view opens on it.
@@ -253,7 +256,9 @@ TEST_F(TabelaAmortyzacyjna, ZrodlaNiezmienioneIZamkniete) {
     ASSERT_TRUE(w.otwarte());
     trisko::Select(w.WorkSpace);
     EXPECT_TRUE(w.Tabela());
-    EXPECT_EQ(otwarteZbiory(), Teksty{"TABELA"});
+    // Only the view's own work table stays open.
+    trisko::Select(w.WorkSpace);
+    EXPECT_EQ(otwarteZbiory(), Teksty{runtime::Upper(trisko::OtwartaTabelaObszaru()->sciezka().stem().string())});
     EXPECT_EQ(tresc(), przed);
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,48 @@ TEST_F(OtwieranieTabel, TabeleRoboczeWKataloguProcesu) {
     EXPECT_FALSE(fs::exists(katalogRoku(RokBiezacy) / "TABELA.dbf"));
     OtworzZbior("TABELA");
     EXPECT_EQ(LastRec(), 2);
+}
+
+// Each user's own copy of a work table: a file of its own with the work table's fields and orders, gone
+// with the copy; a name given back is handed out again, one whose file someone else holds is not.
+TEST_F(OtwieranieTabel, WlasneKopieTabelRoboczych) {
+    const auto robocze = runtime::pub().host.katalogRoboczy;
+    fs::path plikPierwszej;
+    {
+        WlasnaTabelaRobocza pierwsza("TABELA"), druga("Tabela"), historia("HistorST");
+        EXPECT_NE(pierwsza.nazwa(), druga.nazwa());
+        plikPierwszej = pierwsza.plik();
+        for (auto* k : {&pierwsza, &druga, &historia}) {
+            EXPECT_TRUE(fs::exists(k->plik())) << k->plik();
+            EXPECT_EQ(k->plik().parent_path(), robocze);
+        }
+        const int a = OtworzZbior(pierwsza.nazwa());
+        EXPECT_EQ(OrdCount(), 4);
+        dopisz({{"NR_INWEN", "1"}, {"RAZEM", true}});
+        dopisz({{"NR_INWEN", "2"}});
+        EXPECT_EQ(kolumna("NR_INWEN"), Lista({"2", "1"}));  // the totals row last, as in TABELA
+        OtworzZbior(druga.nazwa());
+        EXPECT_EQ(LastRec(), 0);  // the other copy sees nothing of it
+        ZamknijZbior();
+        OtworzZbior(historia.nazwa());
+        EXPECT_EQ(OrdKey(1), "DTOS(DATA_DOK)");
+        ZamknijZbior();
+        Select(a);
+        ZamknijZbior();
+        EXPECT_THROW(WlasnaTabelaRobocza("SRODKI"), BladWykonania);
+    }
+    EXPECT_FALSE(fs::exists(plikPierwszej));
+    EXPECT_TRUE(fs::directory_iterator(robocze) == fs::directory_iterator());
+    // Someone else's file under the first free name is left alone.
+    std::ofstream(plikPierwszej) << "obcy";
+    {
+        WlasnaTabelaRobocza kopia("TABELA");
+        EXPECT_NE(kopia.plik(), plikPierwszej);
+        OtworzZbior(kopia.nazwa());
+        EXPECT_EQ(LastRec(), 0);
+        ZamknijZbior();
+    }
+    EXPECT_EQ(fs::file_size(plikPierwszej), 4u);
 }
 
 // A table whose file was damaged behind the process's back: its first read is refused, and the

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/trisko/OtwartaTabela.h"
+#include "suite/trisko/Tabele.h"
 #include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/OknoModalne.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
@@ -127,8 +130,114 @@ protected:
         throw std::runtime_error("lista");
     }
 
+    // "Wybierz", the asset's row in the picker, "OK".
+    static void wybierz(PlanHistoriiSrodkaTrwalego& v, const std::string& cNr) {
+        kliknij(*v.Ramka->przyciski()[0]);
+        testy::przetworzZdarzenia();
+        ASSERT_TRUE(v.oknoWyboru());
+        trisko::Select(v.obszarWyboru());
+        for (trisko::dbGoTop(); !trisko::Eof() && runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()) != cNr;)
+            trisko::dbSkip();
+        ASSERT_FALSE(trisko::Eof()) << cNr;
+        velmor::Przycisk* ok = nullptr;
+        for (velmor::Kontrolka* k : v.oknoWyboru()->drawingArea().childList())
+            if (auto* p = dynamic_cast<velmor::Przycisk*>(k); p && !ok) ok = p;
+        ASSERT_TRUE(ok);
+        kliknij(*ok);
+        testy::przetworzZdarzenia();
+        ASSERT_FALSE(v.oknoWyboru());
+    }
+    // "Drukuj": the text of the printout it made.
+    std::string drukuj(PlanHistoriiSrodkaTrwalego& v) {
+        const size_t przed = wydruki().size();
+        kliknij(*v.Ramka->przyciski()[1]);
+        testy::przetworzZdarzenia();
+        const auto pliki = wydruki();
+        EXPECT_EQ(pliki.size(), przed + 1);
+        return pliki.empty() ? "" : tekstPdf(pliki.back());
+    }
+    static std::filesystem::path plikTabeli(PlanHistoriiSrodkaTrwalego& v) {
+        trisko::ZachowajObszar zachowany;
+        trisko::Select(v.WorkSpace);
+        return trisko::OtwartaTabelaObszaru()->sciezka();
+    }
+
     std::shared_ptr<PlanHistoriiSrodkaTrwalego> widok;
 };
+
+TEST_F(HistoriaSrodka, DwaOknaHistoriiDwochSrodkow) {
+    auto pierwszy = std::dynamic_pointer_cast<PlanHistoriiSrodkaTrwalego>(
+        runtime::rejestr().utworz("PlanHistoriiSrodkaTrwalego"));
+    ASSERT_TRUE(pierwszy);
+    testy::przetworzZdarzenia();
+    PlanHistoriiSrodkaTrwalego& drugi = otworzWidok();
+    const auto plik1 = plikTabeli(*pierwszy), plik2 = plikTabeli(drugi);
+    EXPECT_NE(plik1, plik2);
+
+    wybierz(*pierwszy, "ST/001");
+    wybierz(drugi, "ST/002");
+    testy::przetworzZdarzenia();  // both lists repaint
+    std::swap(widok, pierwszy);
+    EXPECT_EQ(historia("NUMER_DOK"),
+              (Teksty{"OT 1/2023", "Czerwiec", "MT 1/2024", "Marzec", "PT 1/2024", "PK 1/2025", "LT 1/2025"}));
+    EXPECT_EQ(panel(3), "Tokarka");
+    std::swap(widok, pierwszy);
+    EXPECT_EQ(historia("NUMER_DOK"), (Teksty{"BO 7/2025"}));
+    EXPECT_EQ(panel(3), "Regał");
+
+    const std::string t1 = drukuj(*pierwszy);
+    const std::string t2 = drukuj(drugi);
+    EXPECT_NE(t1.find("ST/001 Tokarka"), std::string::npos) << t1;
+    for (const char* s : {"OT 1/2023", "PT 1/2024", "LT 1/2025"}) EXPECT_NE(t1.find(s), std::string::npos) << s;
+    EXPECT_EQ(t1.find("BO 7/2025"), std::string::npos) << t1;
+    EXPECT_NE(t2.find("ST/002 Regał"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("BO 7/2025"), std::string::npos) << t2;
+    EXPECT_EQ(t2.find("OT 1/2023"), std::string::npos) << t2;
+
+    // Closing one removes its table; the other goes on with its own.
+    pierwszy->destroy();
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(std::filesystem::exists(plik1));
+    EXPECT_TRUE(std::filesystem::exists(plik2));
+    wybierz(drugi, "ST/001");
+    EXPECT_EQ(historia("DOKUMENT").size(), 7u);
+    drugi.destroy();
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(std::filesystem::exists(plik2));
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+// A year directory without the module's tables, or with one of them, is skipped in what it lacks.
+struct RokBezTabel {
+    const char* nazwa;
+    int rok;
+    std::vector<const char*> usuniete;  // the year's tables removed; none: an empty directory made
+    Teksty dokumenty;
+};
+
+void PrintTo(const RokBezTabel& p, std::ostream* os) { *os << p.nazwa; }
+
+class HistoriaRokuBezTabel : public HistoriaSrodka, public ::testing::WithParamInterface<RokBezTabel> {};
+
+TEST_P(HistoriaRokuBezTabel, RokPominiety) {
+    const auto& p = GetParam();
+    std::filesystem::create_directories(katalogRoku(p.rok));
+    for (const char* t : p.usuniete) std::filesystem::remove(katalogRoku(p.rok) / t);
+    trisko::ZapomnijPolozenia();
+    PlanHistoriiSrodkaTrwalego& w = otworzWidok();
+    wybierz(w, "ST/001");
+    EXPECT_EQ(historia("DOKUMENT"), p.dokumenty);
+    EXPECT_EQ(panel(3), "Tokarka");
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lata, HistoriaRokuBezTabel,
+    ::testing::Values(RokBezTabel{"PustyKatalog", 2022, {}, {"OT", "AM", "MT", "AM", "PT", "PK", "LT"}},
+                      RokBezTabel{"BezObuTabel", 2024, {"DOKUMENT.dbf", "AMORTYZ.dbf"}, {"OT", "AM", "PK", "LT"}},
+                      RokBezTabel{"BezOdpisow", 2024, {"AMORTYZ.dbf"}, {"OT", "AM", "MT", "PT", "PK", "LT"}},
+                      RokBezTabel{"BezDokumentow", 2023, {"DOKUMENT.dbf"}, {"AM", "MT", "AM", "PT", "PK", "LT"}}),
+    [](const ::testing::TestParamInfo<RokBezTabel>& i) { return std::string(i.param.nazwa); });
 
 TEST_F(HistoriaSrodka, OdtwarzaDokumentyIOdpisyWszystkichLatWKolejnosciDat) {
     PlanHistoriiSrodkaTrwalego& w = otworzWidok();
@@ -235,7 +344,7 @@ TEST_F(HistoriaSrodka, OtwarcieNieOdtwarzaTabeliAWyborJa) {
     testy::przetworzZdarzenia();
     PlanHistoriiSrodkaTrwalego& v = otworzWidok();
     EXPECT_EQ(testy::widzet(v)->windowTitle().toStdString(), "Historia środka trwałego");
-    EXPECT_EQ(historia("DOKUMENT").size(), 7u);  // still the last asset's history
+    EXPECT_TRUE(historia("DOKUMENT").empty());  // its own table: nothing of the closed view's asset
     EXPECT_EQ(panel(1), "");
     ASSERT_EQ(v.Ramka->przyciski().size(), 2u);
 
