@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "fields/PoleSezonowosci.h"
 #include "fields/PoleTypuAmortyzacji.h"
 #include "fields/PoleWDniuPrzekazania.h"
@@ -433,3 +434,9 @@ bool PoleWartosciSrodkaTrwalego::typDokumentuPrzyjecia() const { return Typ == "
 int PoleWartosciSrodkaTrwalego::miesiace() const { return oSezonowosc->liczbaMiesiecy(); }
 
 double PoleWartosciSrodkaTrwalego::liczba(const velmor::KontrolkaWartosci* k) { return k->PobierzDana().liczba(); }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleWartosciSrodkaTrwalego", PublikowanaNazwa::pole<PoleWartosciSrodkaTrwalego>());
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "suite/runtime/Blad.h"
+#include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Value.h"
 
 namespace {
@@ -44,6 +45,17 @@ TEST(WartoscObiektu, WskaznikWprostPrzezOdwolanieAlboBladKlasy) {
     EXPECT_THROW(runtime::wskaznik<Okno>(Value(std::make_shared<Inny>())), BladWykonania);
     EXPECT_THROW(runtime::wskaznik<Okno>(odwolanie), BladWykonania);
     EXPECT_THROW(runtime::wskaznik<Okno>(Value("okno")), BladWykonania);
+}
+
+TEST(WartoscObiektu, FabrykaBezObiektuToBladWykonania) {
+    runtime::Rejestr r;
+    r.zarejestrujKlase("Pusta", [](const runtime::Argumenty&) { return std::shared_ptr<runtime::Obiekt>(); });
+    r.zarejestrujKlase("Widok", [](const runtime::Argumenty& a) {
+        return std::shared_ptr<runtime::Obiekt>(a.at(0).obiekt());
+    });
+    EXPECT_THROW(r.utworz("Pusta"), BladWykonania);
+    auto okno = std::make_shared<Okno>();
+    EXPECT_EQ(r.utworz("Widok", {Value(okno)}).get(), okno.get());
 }
 
 }  // namespace
