@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/Aplikacja.h"
+#include "app/OknoGlowne.h"
+#include "app/PunktWejscia.h"
 #include "suite/bexlin/NumerDokumentuSrodkaTrwalego.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/Data.h"
@@ -382,6 +384,52 @@ INSTANTIATE_TEST_SUITE_P(Nazwy, NazwaModulu, ::testing::ValuesIn(kNazwy),
                          [](const ::testing::TestParamInfo<Nazwa>& i) {
                              return std::string(i.param.nazwa) + (i.param.symbol ? i.param.symbol : "");
                          });
+
+// Arguments of the wrong kind, given from a main-window entry: the error is reported, nothing is made.
+struct ZlyArgument {
+    const char* opis;
+    const char* nazwa;
+    const char* komunikat;
+};
+
+void PrintTo(const ZlyArgument& z, std::ostream* os) { *os << z.opis; }
+
+class ZleArgumenty : public NazwyModulu, public ::testing::WithParamInterface<ZlyArgument> {
+protected:
+    runtime::Argumenty argumenty(const std::string& opis) {
+        if (opis == "PoleBezRodzica") return {Value(), Value(Tablica{10, 20}), Value(Tablica{100, 20})};
+        if (opis == "PozycjaJednaLiczba")
+            return {odwolanie(obszarRodzica()), Value(Tablica{10}), Value(Tablica{100, 20})};
+        if (opis == "RodzicTekstem") return {Value("Kartoteka")};
+        velmor::Plan& k = kartoteka();
+        // A window where the browse belongs.
+        return {Value("MT - modernizacja"), Value(k.WorkSpace), Value(1), Value(k.shared_from_this())};
+    }
+};
+
+TEST_P(ZleArgumenty, BladZgloszonyINicNieUtworzone) {
+    const ZlyArgument& z = GetParam();
+    const runtime::Argumenty a = argumenty(z.opis);
+    const size_t dzieci = obszarRodzica().childList().size();
+    const int okna = runtime::GOkno().IloscOkien();
+    OknoGlowne& glowne = *host->oknoGlowne();
+    glowne.otworz({z.nazwa, z.opis, PunktWejscia::Rodzaj::Widok, a});
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny), Teksty{z.komunikat});
+    EXPECT_EQ(glowne.zachowaneObiekty(), 0u);
+    EXPECT_EQ(runtime::GOkno().IloscOkien(), okna);
+    EXPECT_EQ(obszarRodzica().childList().size(), dzieci);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZleArgumenty,
+    ::testing::Values(ZlyArgument{"PoleBezRodzica", "PoleKst", "Pole wymaga kontrolki nadrzędnej"},
+                      ZlyArgument{"PozycjaJednaLiczba", "PoleKup", "Oczekiwano tablicy dwóch liczb"},
+                      ZlyArgument{"RodzicTekstem", "PlanDokumentowSrodkowTrwalych",
+                                  "Niezgodny typ wartości: oczekiwano O, jest C"},
+                      ZlyArgument{"OknoZamiastPrzegladarki", "ModernizacjaSrodkaTrwalego",
+                                  "Obiekt innej klasy niż oczekiwana"}),
+    [](const ::testing::TestParamInfo<ZlyArgument>& i) { return std::string(i.param.opis); });
 
 // The views, each refused its section: the object comes back without a window, after the one message.
 class OdmowaSekcji : public NazwyModulu, public ::testing::WithParamInterface<const char*> {};
