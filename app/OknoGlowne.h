@@ -1,8 +1,8 @@
 #pragma once
 // The host's main window: every entry point of the module, each enabled while its published name is
 // registered, and the area that holds the views. An entry creates its class by name (a view without a
-// parent window, since the registry carries values only; it opens in this window's area, which Velmor
-// knows as the main window's), or calls its function by name. An object that is a window is kept until
+// parent window: it opens in this window's area, which Velmor knows as the main window's), or calls its
+// function by name. An object that is a window is kept until
 // it is closed; any other (a period operation, which owns its dialog) for the session.
 #include <QMainWindow>
 #include <memory>

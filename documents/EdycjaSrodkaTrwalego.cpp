@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleKst.h"
@@ -360,3 +361,9 @@ double EdycjaSrodkaTrwalego::miesiecznyOdpis() const {
     const PoleSamochoduOsobowego20kEur& s = samochod();
     return s.czy() ? std::min(s.miesiecznyOdpisMax(), nOdpis) : nOdpis;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("EdycjaSrodkaTrwalego", PublikowanaNazwa::oknoEdycji<EdycjaSrodkaTrwalego>());
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
@@ -168,3 +169,10 @@ PoleWartosciSrodkaTrwalego& KorektaWartosciSrodkaTrwalego::wartosci() const {
 double KorektaWartosciSrodkaTrwalego::kwota(int nSlot) const {
     return wartoscWSlocie(*this, nSlot).PobierzDana().liczba();
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("KorektaWartosciSrodkaTrwalego",
+                                  PublikowanaNazwa::oknoEdycji<KorektaWartosciSrodkaTrwalego>());
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "documents/LikwidacjaSrodkaTrwalego.h"
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
@@ -249,3 +250,9 @@ velmor::PoleDaty& LikwidacjaSrodkaTrwalego::data(int nSlot) const {
 velmor::KontrolkaWartosci& LikwidacjaSrodkaTrwalego::wartosc(int nSlot) const {
     return wymaganyWSlocie<velmor::KontrolkaWartosci>(*this, nSlot);
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("LikwidacjaSrodkaTrwalego", PublikowanaNazwa::oknoEdycji<LikwidacjaSrodkaTrwalego>());
+
+}  // namespace

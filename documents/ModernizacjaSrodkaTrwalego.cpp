@@ -1,5 +1,6 @@
 #include "documents/ModernizacjaSrodkaTrwalego.h"
 
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
@@ -124,3 +125,10 @@ PoleWartosciSrodkaTrwalego& ModernizacjaSrodkaTrwalego::wartosci() const {
 double ModernizacjaSrodkaTrwalego::kwota() const {
     return wartoscWSlocie(*this, S::WartoscModernizacji).PobierzDana().liczba();
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("ModernizacjaSrodkaTrwalego",
+                                  PublikowanaNazwa::oknoEdycji<ModernizacjaSrodkaTrwalego>());
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleKst.h"
@@ -201,3 +202,14 @@ NowyDokumentSrodkowTrwalych& NowyDokumentSrodkowTrwalych::drukuj() {
     if (formularz != std::end(formularze)) formularz->second(a);
     return *this;
 }
+
+namespace {
+
+// The base declares the five hooks without a body: made by itself, its init finds no TworzPola to call.
+const PublikowanaNazwa publikacja("NowyDokumentSrodkowTrwalych",
+                                  [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> {
+                                      throw runtime::BladWykonania(
+                                          "Klasa NowyDokumentSrodkowTrwalych nie ma metody TworzPola");
+                                  });
+
+}  // namespace

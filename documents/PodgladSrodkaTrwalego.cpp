@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleKup.h"
@@ -119,3 +120,9 @@ double PodgladSrodkaTrwalego::miesiecznyOdpis() const {
     const double nOdpis = wartosci.oMiesiecznyOdpis->PobierzDana().liczba();
     return samochod.czy() ? std::min(samochod.miesiecznyOdpisMax(), nOdpis) : nOdpis;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PodgladSrodkaTrwalego", PublikowanaNazwa::oknoEdycji<PodgladSrodkaTrwalego>());
+
+}  // namespace

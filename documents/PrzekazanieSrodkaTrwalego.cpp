@@ -1,6 +1,7 @@
 #include "documents/PrzekazanieSrodkaTrwalego.h"
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleNumeruDokumentuSrodkaTrwalego.h"
@@ -138,3 +139,10 @@ velmor::OknoEdycji& PrzekazanieSrodkaTrwalego::ZapiszZmiany() {
         {{"MIEJSCE", cNoweMiejsce}});
     return *this;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PrzekazanieSrodkaTrwalego",
+                                  PublikowanaNazwa::oknoEdycji<PrzekazanieSrodkaTrwalego>());
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "core/KsiegowanieSrodkowTrwalych.h"
+#include "core/PublikowanaNazwa.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleKup.h"
@@ -375,3 +376,20 @@ void ZakupSrodkaTrwalego::zaproponujKsiegowanie() const {
     if (std::shared_ptr<orvik::EdycjaWpisu> edycja = KsiegowanieSrodkowTrwalych::ksieguj(cNrInwen))
         trisko::EventLoop(*edycja);
 }
+
+namespace {
+
+// The fifth argument is the document symbol, "BO" or "OT" ("OT" when absent).
+const PublikowanaNazwa publikacja("ZakupSrodkaTrwalego",
+                                  [](const runtime::Argumenty& a) -> std::shared_ptr<runtime::Obiekt> {
+                                      using A = PublikowanaNazwa;
+                                      A::zbuduj<ZakupSrodkaTrwalego>();
+                                      const std::string cTytul = A::argument(a, 1).tekst();
+                                      const int nWorkSpace = A::calkowita(a, 2);
+                                      const int nRekord = A::calkowita(a, 3);
+                                      velmor::ProstaPrzegladarka* oZrodlo = A::przegladarka(a, 4);
+                                      return velmor::OknoEdycji::New<ZakupSrodkaTrwalego>(
+                                          cTytul, nWorkSpace, nRekord, oZrodlo, A::tekstLubNic(a, 5));
+                                  });
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/PublikowanaNazwa.h"
 #include "fields/PoleKst.h"
 #include "suite/caldur/PoleKlienta.h"
 #include "suite/runtime/Value.h"
@@ -154,3 +155,9 @@ velmor::KontrolkaWartosci* PoleDanychSrodkaTrwalego::oPoleStawkiAmortyzacji(std:
     if (oPole) oKst->oPoleStawkiAmortyzacji = *oPole;
     return oKst->oPoleStawkiAmortyzacji;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleDanychSrodkaTrwalego", PublikowanaNazwa::pole<PoleDanychSrodkaTrwalego>());
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "fields/PoleKst.h"
 
 #include "core/Kst.h"
+#include "core/PublikowanaNazwa.h"
 #include "fields/PoleKstInner.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Komunikaty.h"
@@ -138,3 +139,9 @@ void PoleKst::keyboard(int nKey) {
     }
     PoleNieedytowane::keyboard(nKey);
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleKst", PublikowanaNazwa::pole<PoleKst>());
+
+}  // namespace

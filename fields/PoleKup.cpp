@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/PublikowanaNazwa.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/velmor/Fokus.h"
@@ -192,3 +193,9 @@ void PoleKup::pokazKwoty(bool lPokaz) {
             k->hide();
     }
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleKup", PublikowanaNazwa::pole<PoleKup>());
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/NumeracjaDokumentowSrodkowTrwalych.h"
+#include "core/PublikowanaNazwa.h"
 #include "suite/bexlin/NumerDokumentuSrodkaTrwalego.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
@@ -481,3 +482,15 @@ void PoleNumeruDokumentuSrodkaTrwalego::setInputFocus() {
         return;
     }
 }
+
+namespace {
+
+// The document symbol takes the place of the size.
+const PublikowanaNazwa publikacja("PoleNumeruDokumentuSrodkaTrwalego",
+                                  [](const runtime::Argumenty& a) -> std::shared_ptr<runtime::Obiekt> {
+                                      using A = PublikowanaNazwa;
+                                      return A::odwolanie(*new PoleNumeruDokumentuSrodkaTrwalego(
+                                          &A::kontrolka(a, 1), A::punkt(a, 2), A::tekstLubNic(a, 3)));
+                                  });
+
+}  // namespace

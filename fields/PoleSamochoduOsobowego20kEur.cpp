@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/PublikowanaNazwa.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Wartosci.h"
@@ -159,3 +160,10 @@ void PoleSamochoduOsobowego20kEur::pokaz(bool lPokaz) {
             k->hide();
     }
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleSamochoduOsobowego20kEur",
+                                  PublikowanaNazwa::pole<PoleSamochoduOsobowego20kEur>());
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "fields/PoleSezonowosci.h"
 
+#include "core/PublikowanaNazwa.h"
+
 namespace {
 
 constexpr const char* Podpowiedz =
@@ -92,3 +94,9 @@ int PoleSezonowosci::wybraneMiesiace() const {
         if (cMaska[i] == 'T') ++n;
     return n;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleSezonowosci", PublikowanaNazwa::pole<PoleSezonowosci>());
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "fields/PoleTypuAmortyzacji.h"
 
+#include "core/PublikowanaNazwa.h"
 #include "suite/runtime/Publiczne.h"
 
 namespace {
@@ -32,3 +33,9 @@ PoleTypuAmortyzacji& PoleTypuAmortyzacji::UstawDana(const runtime::Value& nKod, 
     velmor::PoleZwijane::UstawDana(nKod.isLiczba() ? runtime::Value(nKod.liczba() + 1) : nKod, zDanych);
     return *this;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleTypuAmortyzacji", PublikowanaNazwa::pole<PoleTypuAmortyzacji>());
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/PublikowanaNazwa.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
@@ -153,3 +154,9 @@ std::vector<velmor::Kontrolka*> PoleWDniuPrzekazania::przelaczane() const {
         if (k) w.push_back(k);
     return w;
 }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleWDniuPrzekazania", PublikowanaNazwa::pole<PoleWDniuPrzekazania>());
+
+}  // namespace

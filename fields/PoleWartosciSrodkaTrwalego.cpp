@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "fields/PoleSezonowosci.h"
 #include "fields/PoleTypuAmortyzacji.h"
 #include "fields/PoleWDniuPrzekazania.h"
@@ -474,3 +475,9 @@ bool PoleWartosciSrodkaTrwalego::typDokumentuPrzyjecia() const { return Typ == "
 int PoleWartosciSrodkaTrwalego::miesiace() const { return oSezonowosc->liczbaMiesiecy(); }
 
 double PoleWartosciSrodkaTrwalego::liczba(const velmor::KontrolkaWartosci* k) { return k->PobierzDana().liczba(); }
+
+namespace {
+
+const PublikowanaNazwa publikacja("PoleWartosciSrodkaTrwalego", PublikowanaNazwa::pole<PoleWartosciSrodkaTrwalego>());
+
+}  // namespace

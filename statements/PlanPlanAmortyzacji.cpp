@@ -179,9 +179,6 @@ std::string PlanPlanAmortyzacji::porzadekWydruku() const {
 
 namespace {
 
-const PublikowanaNazwa publikacja("PlanPlanAmortyzacji",
-                                  [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> {
-                                      return PlanPlanAmortyzacji::New();
-                                  });
+const PublikowanaNazwa publikacja("PlanPlanAmortyzacji", PublikowanaNazwa::widok<PlanPlanAmortyzacji>());
 
 }  // namespace

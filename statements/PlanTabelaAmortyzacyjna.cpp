@@ -228,9 +228,6 @@ std::string PlanTabelaAmortyzacyjna::porzadekWydruku() const {
 
 namespace {
 
-const PublikowanaNazwa publikacja("PlanTabelaAmortyzacyjna",
-                                  [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> {
-                                      return PlanTabelaAmortyzacyjna::New();
-                                  });
+const PublikowanaNazwa publikacja("PlanTabelaAmortyzacyjna", PublikowanaNazwa::widok<PlanTabelaAmortyzacyjna>());
 
 }  // namespace

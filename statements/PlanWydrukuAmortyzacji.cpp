@@ -369,7 +369,7 @@ namespace {
 
 const PublikowanaNazwa publikacja(
     "PlanWydrukuAmortyzacji",
-    [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> { return PlanWydrukuAmortyzacji::New(); },
+    PublikowanaNazwa::widok<PlanWydrukuAmortyzacji>(),
     {{"otworz", [](const runtime::Argumenty& a) {
           PlanWydrukuAmortyzacji::otworz(PublikowanaNazwa::calkowita(a, 1));
           return Value();

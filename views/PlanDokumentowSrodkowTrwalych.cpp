@@ -371,8 +371,6 @@ std::string PlanDokumentowSrodkowTrwalych::porzadekWydruku() const {
 namespace {
 
 const PublikowanaNazwa publikacja("PlanDokumentowSrodkowTrwalych",
-                                  [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> {
-                                      return PlanDokumentowSrodkowTrwalych::New();
-                                  });
+                                  PublikowanaNazwa::widok<PlanDokumentowSrodkowTrwalych>());
 
 }  // namespace

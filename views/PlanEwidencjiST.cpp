@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "core/PublikowanaNazwa.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/velmor/Napis.h"
@@ -141,3 +142,23 @@ std::string PlanEwidencjiST::rodzajAmortyzacji(double nKod) {
     if (nKod < 0 || nKod >= static_cast<double>(aTypy.size())) return "";
     return aTypy[static_cast<size_t>(nKod)].tekst();
 }
+
+namespace {
+
+// init with the parent window (may be absent), the size {width, height}, the title, the room above the
+// list (absent: 10) and the view's number; the object comes back also when init gave up.
+const PublikowanaNazwa publikacja("PlanEwidencjiST",
+                                  [](const runtime::Argumenty& a) -> std::shared_ptr<runtime::Obiekt> {
+                                      using A = PublikowanaNazwa;
+                                      A::zbuduj<PlanEwidencjiST>();
+                                      velmor::Okno* oRodzic = A::okno(a, 1);
+                                      const Rozmiar aRozmiar = A::rozmiar(a, 2);
+                                      const std::string cTytul = A::argument(a, 3).tekst();
+                                      const std::optional<double> nMiejsce = A::liczbaLubNic(a, 4);
+                                      const int nNumer = A::calkowita(a, 5);
+                                      auto oWidok = std::make_shared<PlanEwidencjiST>();
+                                      oWidok->init(oRodzic, aRozmiar, cTytul, nMiejsce, nNumer);
+                                      return oWidok;
+                                  });
+
+}  // namespace

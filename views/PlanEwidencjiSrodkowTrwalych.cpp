@@ -127,7 +127,7 @@ std::shared_ptr<PlanEwidencjiSrodkowTrwalych> PlanEwidencjiSrodkowTrwalych::New(
     static const bool zbudowana = (initClass(), true);
     (void)zbudowana;
     auto oWidok = std::make_shared<PlanEwidencjiSrodkowTrwalych>();
-    if (!oWidok->init(oRodzic)) return nullptr;
+    oWidok->init(oRodzic);
     return oWidok;
 }
 
@@ -615,8 +615,6 @@ std::string PlanEwidencjiSrodkowTrwalych::porzadekWydruku() const {
 namespace {
 
 const PublikowanaNazwa publikacja("PlanEwidencjiSrodkowTrwalych",
-                                  [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> {
-                                      return PlanEwidencjiSrodkowTrwalych::New();
-                                  });
+                                  PublikowanaNazwa::widok<PlanEwidencjiSrodkowTrwalych>());
 
 }  // namespace

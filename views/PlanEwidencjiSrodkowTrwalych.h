@@ -42,7 +42,8 @@ public:
     // The question before a correction "PK", with its line breaks (character 13).
     static std::string pytanieKorekty();
 
-    // new: the view built and shown; null when it gave up (section refused, no window made).
+    // new: the view built and shown; the object also when init gave up (section refused, no window
+    // made), then without a window.
     static std::shared_ptr<PlanEwidencjiSrodkowTrwalych> New(velmor::Okno* oRodzic = nullptr);
     PlanEwidencjiSrodkowTrwalych();
     ~PlanEwidencjiSrodkowTrwalych() override;

@@ -80,7 +80,7 @@ std::shared_ptr<PlanHistoriiSrodkaTrwalego> PlanHistoriiSrodkaTrwalego::New(velm
     static const bool zbudowana = (initClass(), true);
     (void)zbudowana;
     auto oWidok = std::make_shared<PlanHistoriiSrodkaTrwalego>();
-    if (!oWidok->init(oRodzic)) return nullptr;
+    oWidok->init(oRodzic);
     return oWidok;
 }
 
@@ -427,9 +427,6 @@ std::string PlanHistoriiSrodkaTrwalego::porzadekWydruku() const { return "Data d
 
 namespace {
 
-const PublikowanaNazwa publikacja("PlanHistoriiSrodkaTrwalego",
-                                  [](const runtime::Argumenty&) -> std::shared_ptr<runtime::Obiekt> {
-                                      return PlanHistoriiSrodkaTrwalego::New();
-                                  });
+const PublikowanaNazwa publikacja("PlanHistoriiSrodkaTrwalego", PublikowanaNazwa::widok<PlanHistoriiSrodkaTrwalego>());
 
 }  // namespace

@@ -26,7 +26,8 @@ public:
     static constexpr const char* TekstOdtwarzania = "Trwa odtwarzanie historii środka trwałego ";
     static constexpr const char* TekstPrzeindeksowania = "Proszę przeindeksować dane roku ";
 
-    // new: the view built and shown; null when it gave up (section refused, no window made).
+    // new: the view built and shown; the object also when init gave up (section refused, no window
+    // made), then without a window.
     static std::shared_ptr<PlanHistoriiSrodkaTrwalego> New(velmor::Okno* oRodzic = nullptr);
     PlanHistoriiSrodkaTrwalego();
     ~PlanHistoriiSrodkaTrwalego() override;

@@ -47,7 +47,9 @@ const Rejestr::Wpis& Rejestr::wpis(std::string_view nazwa) const {
 std::shared_ptr<Obiekt> Rejestr::utworz(std::string_view klasa, const Argumenty& argumenty) const {
     const auto& w = wpis(klasa);
     if (!w.fabryka) throw BladWykonania(w.nazwa + " nie jest klasą");
-    return w.fabryka(argumenty);
+    auto obiekt = w.fabryka(argumenty);
+    if (!obiekt) throw BladWykonania("Klasa " + w.nazwa + " nie utworzyła obiektu");
+    return obiekt;
 }
 
 Value Rejestr::wywolaj(std::string_view funkcja, const Argumenty& argumenty) const {

@@ -2,6 +2,7 @@
 // The registry of published names: a loaded module registers its classes and functions here, and the host
 // creates objects, calls functions and calls class methods by name. Names are case-insensitive and classes
 // and functions share one namespace. An unknown name, or a name registered twice, raises BladWykonania.
+// Arguments are values; a window, a control or a browse travels as an object value (Value.h).
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ public:
     bool zarejestrowana(std::string_view nazwa) const;
     std::vector<std::string> nazwy() const;  // as registered, ordered by their upper-case form
 
+    // The new object, never null: a factory that gives back nothing raises BladWykonania.
     std::shared_ptr<Obiekt> utworz(std::string_view klasa, const Argumenty& argumenty = {}) const;
     Value wywolaj(std::string_view funkcja, const Argumenty& argumenty = {}) const;
     Value wywolajMetodeKlasy(std::string_view klasa, std::string_view metoda, const Argumenty& argumenty = {}) const;

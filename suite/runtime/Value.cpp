@@ -22,7 +22,7 @@ std::string_view bezKoncowychBlankow(std::string_view s) {
 }  // namespace
 
 char Value::litera() const {
-    static constexpr char litery[] = {'U', 'L', 'N', 'C', 'D', 'A'};
+    static constexpr char litery[] = {'U', 'L', 'N', 'C', 'D', 'A', 'O'};
     return litery[v_.index()];
 }
 
@@ -56,6 +56,11 @@ const Tablica& Value::tablica() const {
     return *std::get<std::shared_ptr<Tablica>>(v_);
 }
 
+const std::shared_ptr<Obiekt>& Value::obiekt() const {
+    if (!isObiekt()) zlyTyp(*this, 'O');
+    return std::get<std::shared_ptr<Obiekt>>(v_);
+}
+
 Value& Value::operator[](size_t i) {
     auto& t = tablica();
     if (i < 1 || i > t.size())
@@ -81,6 +86,7 @@ bool Value::operator==(const Value& o) const {
         case Typ::Tekst: return tekst() == o.tekst();
         case Typ::Data: return data() == o.data();
         case Typ::Tablica: return tablica() == o.tablica();
+        case Typ::Obiekt: return obiekt() == o.obiekt();
     }
     return false;
 }
@@ -93,6 +99,7 @@ bool Empty(const Value& v) {
         case Typ::Tekst: return v.tekst().find_first_not_of(" \t\r\n") == std::string::npos;
         case Typ::Data: return v.data().pusta();
         case Typ::Tablica: return v.tablica().empty();
+        case Typ::Obiekt: return false;
     }
     return true;
 }
@@ -106,6 +113,11 @@ bool RozneOdPola(const Value& kontrolka, const Value& pole) {
 bool RowneXBase(const Value& lewy, const Value& prawy) {
     if (lewy.isTekst() && prawy.isTekst()) return lewy.tekst().starts_with(prawy.tekst());
     return lewy == prawy;
+}
+
+void obiektInnejKlasy(const Value& v) {
+    if (!v.isObiekt()) zlyTyp(v, 'O');
+    throw BladWykonania("Obiekt innej klasy niż oczekiwana");
 }
 
 }  // namespace runtime

@@ -410,7 +410,12 @@ TEST_F(HistoriaSrodka, DrukujeHistorieWybranegoSrodka) {
 
 TEST_F(HistoriaSrodka, ZajetaSekcjaNieTworzyWidoku) {
     ASSERT_TRUE(zablokujSekcje());
-    EXPECT_FALSE(runtime::rejestr().utworz("PlanHistoriiSrodkaTrwalego"));
+    // The object comes back without a window.
+    auto odmowiony =
+        std::dynamic_pointer_cast<PlanHistoriiSrodkaTrwalego>(runtime::rejestr().utworz("PlanHistoriiSrodkaTrwalego"));
+    ASSERT_TRUE(odmowiony);
+    EXPECT_FALSE(odmowiony->otwarte());
+    EXPECT_EQ(odmowiony->Przegladarka, nullptr);
     testy::przetworzZdarzenia();
     EXPECT_TRUE(okna<PlanHistoriiSrodkaTrwalego>().empty());
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),

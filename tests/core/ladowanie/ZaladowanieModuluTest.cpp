@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,14 +15,40 @@
 
 namespace {
 
-const char* const kNazwyRdzenia[] = {"BILANSOTWARCIASRODKOWTRWALYCH",
-                                     "FunkcjeAmortyzacji",
-                                     "KsiegowanieSrodkowTrwalych",
-                                     "Kst",
-                                     "NaliczanieAmortyzacji",
-                                     "NumeracjaDokumentowSrodkowTrwalych",
-                                     "SrodkiTrwale",
-                                     "WycofywanieAmortyzacji"};
+// Every class of the module but the classification's nodes and the classification field's inner text
+// field, and the opening-balance function.
+const char* const kNazwyModulu[] = {"BILANSOTWARCIASRODKOWTRWALYCH",
+                                    "EdycjaSrodkaTrwalego",
+                                    "FunkcjeAmortyzacji",
+                                    "KorektaWartosciSrodkaTrwalego",
+                                    "KsiegowanieSrodkowTrwalych",
+                                    "Kst",
+                                    "LikwidacjaSrodkaTrwalego",
+                                    "ModernizacjaSrodkaTrwalego",
+                                    "NaliczanieAmortyzacji",
+                                    "NowyDokumentSrodkowTrwalych",
+                                    "NumeracjaDokumentowSrodkowTrwalych",
+                                    "PlanDokumentowSrodkowTrwalych",
+                                    "PlanEwidencjiSrodkowTrwalych",
+                                    "PlanEwidencjiST",
+                                    "PlanHistoriiSrodkaTrwalego",
+                                    "PlanPlanAmortyzacji",
+                                    "PlanTabelaAmortyzacyjna",
+                                    "PlanWydrukuAmortyzacji",
+                                    "PodgladSrodkaTrwalego",
+                                    "PoleDanychSrodkaTrwalego",
+                                    "PoleKst",
+                                    "PoleKup",
+                                    "PoleNumeruDokumentuSrodkaTrwalego",
+                                    "PoleSamochoduOsobowego20kEur",
+                                    "PoleSezonowosci",
+                                    "PoleTypuAmortyzacji",
+                                    "PoleWartosciSrodkaTrwalego",
+                                    "PoleWDniuPrzekazania",
+                                    "PrzekazanieSrodkaTrwalego",
+                                    "SrodkiTrwale",
+                                    "WycofywanieAmortyzacji",
+                                    "ZakupSrodkaTrwalego"};
 
 class Biblioteka {
 public:
@@ -42,11 +71,15 @@ TEST(ZaladowanieModulu, RejestrujeNazwyINicWiecejAZamkniecieJeWycofuje) {
     runtime::resetujPubliczne();
     auto& r = runtime::rejestr();
     const std::vector<std::string> przed = r.nazwy();
-    for (const auto& n : kNazwyRdzenia) ASSERT_FALSE(r.zarejestrowana(n)) << n;
+    for (const auto& n : kNazwyModulu) ASSERT_FALSE(r.zarejestrowana(n)) << n;
 
     Biblioteka modul;
     ASSERT_TRUE(modul) << dlerror();
-    for (const auto& n : kNazwyRdzenia) EXPECT_TRUE(r.zarejestrowana(n)) << n;
+    // Exactly these names come with the library.
+    std::set<std::string> dodane;
+    for (const std::string& n : r.nazwy())
+        if (std::find(przed.begin(), przed.end(), n) == przed.end()) dodane.insert(n);
+    EXPECT_EQ(dodane, std::set<std::string>(std::begin(kNazwyModulu), std::end(kNazwyModulu)));
     // Nothing of the module ran: only the module object declares the code lists and registers the module.
     EXPECT_TRUE(runtime::pub().TypAmortyzacji.empty());
     EXPECT_TRUE(runtime::pub().TypDokumentu.empty());
