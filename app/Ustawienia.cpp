@@ -128,9 +128,10 @@ const std::vector<Opis>& opisy() {
          "nazwa firmy we wpisach wewnętrznych, najwyżej 40 znaków (domyślnie nazwa firmy do ostatniego całego słowa w 40 znakach)",
          [](Ustawienia& u, const std::string&, const std::string& w, const fs::path&) -> std::optional<std::string> {
              // The ledger's counterparty field holds 40 characters.
-             if (runtime::Len(w) > 40)
-                 return "nazwa skrócona ma " + std::to_string(runtime::Len(w)) + " znaków, mieści się najwyżej 40.";
-             u.firmaSkrocona = runtime::AllTrim(w);
+             const std::string nazwa = runtime::AllTrim(w);
+             if (runtime::Len(nazwa) > 40)
+                 return "nazwa skrócona ma " + std::to_string(runtime::Len(nazwa)) + " znaków, mieści się najwyżej 40.";
+             u.firmaSkrocona = nazwa;
              return std::nullopt;
          }},
         {"Firma", "Ryczalt", "ryczalt", Rodzaj::Flaga, "tak|nie", "firma prowadzi tylko ewidencję przychodów",
