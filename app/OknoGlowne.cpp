@@ -29,7 +29,9 @@ constexpr const char* PytanieZakonczenia = "Czy zamknąć wszystkie otwarte okna
 QString tytul() {
     const runtime::Publiczne& p = runtime::pub();
     QString t = "Środki trwałe";
-    if (p.FIRMA.isTekst() && !p.FIRMA.tekst().empty()) t += " - " + q(p.FIRMA.tekst());
+    // The firm's full name follows its short one.
+    const runtime::Value& firma = p.FIRMA.isTablica() && p.FIRMA.dlugosc() > 1 ? p.FIRMA[2] : p.FIRMA;
+    if (firma.isTekst() && !firma.tekst().empty()) t += " - " + q(firma.tekst());
     return t + " - rok " + QString::number(p.RokKsiegowy);
 }
 

@@ -124,6 +124,16 @@ const std::vector<Opis>& opisy() {
         {"Okres", "Miesiac", "miesiac", Rodzaj::Wartosc, "1-12", "miesiąc księgowy (domyślnie bieżący)",
          pole(&Ustawienia::miesiac, 1, 12)},
         {"Firma", "Nazwa", "firma", Rodzaj::Wartosc, "NAZWA", "firma: kontrahent wpisów wewnętrznych", pole(&Ustawienia::firma)},
+        {"Firma", "NazwaSkrocona", "firma-skrot", Rodzaj::Wartosc, "NAZWA",
+         "nazwa firmy we wpisach wewnętrznych, najwyżej 40 znaków (domyślnie nazwa firmy do ostatniego całego słowa w 40 znakach)",
+         [](Ustawienia& u, const std::string&, const std::string& w, const fs::path&) -> std::optional<std::string> {
+             // The ledger's counterparty field holds 40 characters.
+             const std::string nazwa = runtime::AllTrim(w);
+             if (runtime::Len(nazwa) > 40)
+                 return "nazwa skrócona ma " + std::to_string(runtime::Len(nazwa)) + " znaków, mieści się najwyżej 40.";
+             u.firmaSkrocona = nazwa;
+             return std::nullopt;
+         }},
         {"Firma", "Ryczalt", "ryczalt", Rodzaj::Flaga, "tak|nie", "firma prowadzi tylko ewidencję przychodów",
          pole(&Ustawienia::ryczalt)},
         {"Firma", "NumerycznyNISt", "numeryczne-numery", Rodzaj::Flaga, "tak|nie",
@@ -315,7 +325,10 @@ void Ustawienia::zastosuj() const {
     p.Opcje.tabelaBezKoloru = tabelaBezKoloru;
     p.Opcje.ukryjWartoscZero = ukryjWartoscZero;
     p.oFirma.NumerycznyNISt = numerycznyNISt;
-    p.FIRMA = runtime::Value(firma);
+    if (firma.empty())
+        p.FIRMA = runtime::Value(firma);
+    else
+        p.FIRMA = runtime::Value(runtime::Tablica{firmaSkrocona.empty() ? firma : firmaSkrocona, firma});
     p.Ryczalt = ryczalt;
     p.PreferowanaNumeracja = preferowanaNumeracja;
     p.host.wersjaSieciowa = wersjaSieciowa;

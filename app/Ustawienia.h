@@ -21,6 +21,9 @@ struct Ustawienia {
     int rok = 0;
     int miesiac = 0;
     std::string firma;
+    // The firm's short name, the counterparty of its internal ledger entries; empty: the name, cut by
+    // the ledger-entry editor after a whole word to its field.
+    std::string firmaSkrocona;
     bool ryczalt = false;
     bool numerycznyNISt = false;
     int preferowanaNumeracja = 0;
@@ -47,6 +50,7 @@ struct Ustawienia {
 
     std::filesystem::path katalogRdzeniaWMocy() const { return katalogRdzenia.value_or(katalogKorzenia); }
     // Public variables (month names included), the suite's host settings and where the printouts go;
-    // every variable the module declares is cleared.
+    // every variable the module declares is cleared. FIRMA is the array of the short and the full
+    // name, or an empty text without a firm.
     void zastosuj() const;
 };

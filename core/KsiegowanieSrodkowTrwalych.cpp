@@ -51,9 +51,11 @@ std::shared_ptr<orvik::EdycjaWpisu> KsiegowanieSrodkowTrwalych::ksieguj(std::str
                               " roku");
         return nullptr;
     }
+    const std::string cOpis = "Zakup środka trwałego " + cNazwa;
+    if (!orvik::EdycjaWpisu::czyKsiegowac(cNumerZak, cOpis)) return nullptr;
     auto edycja = orvik::EdycjaWpisu::New("Wprowadzanie dokumentu księgowego");
     edycja->ustawKontrahenta(runtime::Value(cNazwaSkr))
-        .ustawOpis("Zakup środka trwałego " + cNazwa)
+        .ustawOpis(cOpis)
         .ustawKwoty({{KodVat, nWartPocz, nVat}})
         .ustawRejestr(Rejestr)
         .moznaZmienicKolumnePKPiR(false)

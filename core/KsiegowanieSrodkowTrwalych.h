@@ -16,7 +16,8 @@ public:
     KsiegowanieSrodkowTrwalych& init();
 
     // The editor, on screen and filled in for the purchase of the asset of RokKsiegowy's SRODKI; null
-    // after the message when there is no such asset or it was bought in another year. The editor stays
+    // after the message when there is no such asset or it was bought in another year, and when the
+    // ledger already holds the purchase and the user does not want it posted again. The editor stays
     // open after the call until the user closes it.
     static std::shared_ptr<orvik::EdycjaWpisu> ksieguj(std::string_view cNrInwen);
 };

@@ -210,10 +210,20 @@ bool LikwidacjaSrodkaTrwalego::Ksieguj(bool lDowod, LikwidacjaSrodkaTrwalego* oO
         trisko::ZamknijZbior(true);
     }
 
-    if (nWartosc == 0) {
+    // Below half a grosz there is nothing to post.
+    const double nKwota = trisko::Zaokraglij(nWartosc, 2);
+    if (nKwota == 0) {
         trisko::Niepowodzenie(TekstZerowejWartosci);
         return true;
     }
+    // The year's ledger holds only its own year; a document without a valid date is dated by the user.
+    if (!dData.pusta() && dData.rok() != p.RokKsiegowy) {
+        trisko::Niepowodzenie("Dokument LT z dnia " + runtime::DToC(dData) + " można zaksięgować jedynie w " +
+                              std::to_string(dData.rok()) + " roku");
+        return true;
+    }
+    const std::string cNumerWpisu = PrzedrostekNumeru + cNumer;
+    if (!orvik::EdycjaWpisu::czyKsiegowac(cNumerWpisu, OpisWpisu)) return true;
 
     std::shared_ptr<orvik::EdycjaWpisu> edytor = orvik::EdycjaWpisu::New(TytulEdytora);
     edytor->niePodlegaRozliczeniu()
@@ -221,13 +231,14 @@ bool LikwidacjaSrodkaTrwalego::Ksieguj(bool lDowod, LikwidacjaSrodkaTrwalego* oO
         .ustawOpis(OpisWpisu)
         .ustawKwoty({})
         .ustawRejestr(0)
+        .ustawKolumneKosztu(orvik::EdycjaWpisu::KolumnaPozostalychWydatkow)
         .moznaZmienicRodzajRejestru(false)
         .ustawDate(dData);
     // A document without a valid date leaves the day of booking to the user.
     if (!dData.pusta()) edytor->ustawDzienKsiegowania(dData.dzien());
-    edytor->wlaczeniePol().ustawNumerDokumentu(PrzedrostekNumeru + cNumer);
+    edytor->wlaczeniePol().ustawNumerDokumentu(cNumerWpisu);
     if (lDowod) edytor->automatycznieWprowadzDowodWewnetrzny();
-    edytor->ustawKwote(trisko::Zaokraglij(nWartosc, 2));
+    edytor->ustawKwote(nKwota);
     return true;
 }
 

@@ -6,7 +6,9 @@
 //
 // KsiegujMenu and Ksieguj prepare the ledger entry of the undepreciated value in orvik's editor, from what
 // the window shows or, without a window, from the current "LT" record of the current work area (the
-// document list). They write nothing to the module's tables.
+// document list). They write nothing to the module's tables; the entry is a cost proposed in column 13.
+// A value below half a grosz, a document dated in another year and, unless the user confirms it, a
+// document the year's ledger already holds are not posted.
 #include <string>
 
 #include "documents/NowyDokumentSrodkowTrwalych.h"

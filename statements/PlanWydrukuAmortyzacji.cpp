@@ -263,25 +263,31 @@ PlanWydrukuAmortyzacji& PlanWydrukuAmortyzacji::Ksieguj(int nWybor) {
             "Nie można zaksięgować miesięcznych odpisów amortyzacyjnych rozliczając się według ewidencji przychodów");
         return *this;
     }
-    if (nSuma == 0) {
+    // Below half a grosz there is nothing to post.
+    const double nKwota = trisko::Zaokraglij(nSuma, 2);
+    if (nKwota == 0) {
         trisko::Niepowodzenie(
             "Nie można zaksięgować miesięcznych odpisów amortyzacyjnych, gdyż ich suma w tym miesiącu jest równa zeru");
         return *this;
     }
+    const std::string cNumer = "Zestawienie amortyzacji";
+    const std::string cOpis = "Amortyzacja miesiąca " + runtime::Lower(nazwaMiesiaca(p.MiesiacE, WybranyMiesiac));
+    if (!orvik::EdycjaWpisu::czyKsiegowac(cNumer, cOpis)) return *this;
     auto oWpis = orvik::EdycjaWpisu::New("Księgowanie miesięcznych odpisów amortyzacyjnych");
     oWpis->niePodlegaRozliczeniu()
         .ustawKontrahenta(p.FIRMA)
-        .ustawOpis("Amortyzacja miesiąca " + runtime::Lower(nazwaMiesiaca(p.MiesiacE, WybranyMiesiac)))
+        .ustawOpis(cOpis)
         .ustawKwoty({})
         .ustawRejestr(0)
+        .ustawKolumneKosztu(orvik::EdycjaWpisu::KolumnaPozostalychWydatkow)
         .moznaZmienicRodzajRejestru(false)
         .ustawDate(trisko::OstatniDzienMiesiaca(p.RokKsiegowy, WybranyMiesiac))
         .ustawMiesiacKsiegowania(WybranyMiesiac, false)
         .ustawDzienKsiegowania(trisko::OstatniDzien(p.RokKsiegowy, WybranyMiesiac))
         .wlaczeniePol()
-        .ustawNumerDokumentu("Zestawienie amortyzacji");
+        .ustawNumerDokumentu(cNumer);
     if (nWybor == 2) oWpis->automatycznieWprowadzDowodWewnetrzny();
-    oWpis->ustawKwote(trisko::Zaokraglij(nSuma, 2));
+    oWpis->ustawKwote(nKwota);
     return *this;
 }
 

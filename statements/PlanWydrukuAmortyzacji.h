@@ -42,8 +42,10 @@ public:
     // The ticks and values of the dialog's three rows (1-based arrays): stored, and the filter rebuilt
     // and applied to the month shown.
     PlanWydrukuAmortyzacji& AktualizujFiltr(const runtime::Value& aZaznaczone, const runtime::Value& aWartosci);
-    // Prepares the ledger entry of the deductible write-offs the view shows: nWybor 1 without, 2 with
-    // an internal voucher. Refused with a message for the lump-sum taxpayer and for a sum of 0.
+    // Prepares the ledger entry of the deductible write-offs the view shows, a cost proposed in column
+    // 13: nWybor 1 without, 2 with an internal voucher. Refused with a message for the lump-sum taxpayer
+    // and for a sum that rounds to 0.00; a month the year's ledger already holds is posted again only
+    // when the user confirms it.
     PlanWydrukuAmortyzacji& Ksieguj(int nWybor);
     // The posting menu at the pressed button.
     void KsiegujMenu(velmor::Przycisk& oPrzycisk);

@@ -1,18 +1,23 @@
 #include "suite/orvik/EdycjaWpisu.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
 #include "suite/dbf/Rekord.h"
 #include "suite/dbf/Tabela.h"
 #include "suite/runtime/Blad.h"
+#include "suite/runtime/Cp852.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
+#include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
+#include "suite/trisko/Wartosci.h"
 #include "suite/trisko/Xdl.h"
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/Napis.h"
@@ -61,6 +66,65 @@ void wlacz(velmor::Kontrolka& k, bool wlaczona) {
         k.disable();
 }
 
+// A character code page 852 lacks in its plain form: typographic punctuation as ASCII, a letter
+// without its accents; "?" when there is none.
+void dopiszProsty(std::string& w, char32_t c) {
+    switch (c) {
+        case U'\u201E': case U'\u201C': case U'\u201D': case U'\u201F': case U'\u00AB': case U'\u00BB':
+        case U'\u2033':
+            w += '"';
+            return;
+        case U'\u201A': case U'\u2018': case U'\u2019': case U'\u201B': case U'\u2039': case U'\u203A':
+        case U'\u2032':
+            w += '\'';
+            return;
+        case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015':
+        case U'\u2212':
+            w += '-';
+            return;
+        case U'\u2026': w += "..."; return;
+        case U'\u20AC': w += "EUR"; return;
+        default: break;
+    }
+    const char32_t znak[] = {c};
+    const QString rozlozony = QString::fromUcs4(znak, 1).normalized(QString::NormalizationForm_KD);
+    std::string prosty;
+    for (const char32_t z : rozlozony.toUcs4()) {
+        if (QChar::isSpace(z)) {
+            prosty += ' ';
+        } else if (z >= 0x20 && runtime::mozliwyWCp852(z) && QChar::category(z) != QChar::Mark_NonSpacing) {
+            runtime::dopiszUtf8(prosty, z);
+        }
+    }
+    w += prosty.empty() ? "?" : prosty;
+}
+
+std::string postacProsta(std::string_view utf8) {
+    std::string w;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = runtime::nastepnyZnak(utf8, i);
+        if (runtime::mozliwyWCp852(c))
+            runtime::dopiszUtf8(w, c);
+        else
+            dopiszProsty(w, c);
+    }
+    return w;
+}
+
+// The text cut to n characters after its last whole word that fits; within a word only when that
+// word alone is longer than n.
+std::string naSzerokosc(std::string_view utf8, size_t n) {
+    std::u32string t = runtime::doU32(runtime::RTrim(utf8));
+    if (t.size() > n) {
+        const size_t odstep = t.find_last_of(U' ', n);
+        t.resize(odstep != std::u32string::npos && odstep > 0 ? odstep : n);
+        while (!t.empty() && (t.back() == U' ' || t.back() == U',')) t.pop_back();
+    }
+    std::string w;
+    for (char32_t c : t) runtime::dopiszUtf8(w, c);
+    return w;
+}
+
 // A field of the ledger record with the control it comes from, for the message when it does not fit.
 struct PoleWpisu {
     std::string pole;
@@ -69,35 +133,65 @@ struct PoleWpisu {
     std::string opis;
 };
 
-class NieMiesciSie : public BladWykonania {
+// A refusal in the editor's own words; any other error of the table engine may name a file.
+class BladWpisu : public BladWykonania {
 public:
-    NieMiesciSie(const std::string& tekst, velmor::Kontrolka& k) : BladWykonania(tekst), kontrolka(k) {}
+    using BladWykonania::BladWykonania;
+};
+
+class NieMiesciSie : public BladWpisu {
+public:
+    NieMiesciSie(const std::string& tekst, velmor::Kontrolka& k) : BladWpisu(tekst), kontrolka(k) {}
     velmor::Kontrolka& kontrolka;
 };
 
-// Appends the record with every field, or nothing when a value does not fit its field.
-void dopisz(const std::vector<PoleWpisu>& pola) {
+// Why a value does not fit its field of the table, in the user's words: the table's own error names
+// its file.
+std::string dlaczegoNieMiesci(const dbf::Pole& pole, const Value& wartosc) {
+    if (wartosc.isTekst()) {
+        if (auto t = runtime::doCp852(wartosc.tekst()); !t) return t.blad().komunikat + ".";
+        return "tekst ma " + std::to_string(runtime::Len(runtime::RTrim(wartosc.tekst()))) + " znaków, pole mieści " +
+               std::to_string(pole.dlugosc) + ".";
+    }
+    if (wartosc.isLiczba()) return "liczba nie mieści się w polu o długości " + std::to_string(pole.dlugosc) + ".";
+    return "wartość nie pasuje do pola.";
+}
+
+std::string ksiegaNiedostepna() {
+    return "Księga roku " + std::to_string(runtime::pub().RokKsiegowy) + " (tabela " + EdycjaWpisu::Tabela +
+           ") jest niedostępna.";
+}
+
+// The year's ledger, made with its first entry when lUtworz; false when there is none.
+bool ksiegaRoku(bool lUtworz) {
     const std::filesystem::path katalog = trisko::KatalogTabeli(EdycjaWpisu::Tabela);
     auto plik = trisko::ZnajdzTabele(katalog, EdycjaWpisu::Tabela);
-    if (!plik) throw BladWykonania(plik.blad().komunikat);
-    // The year's table is made with its first entry.
-    if (plik.wartosc().empty())
-        if (auto s = trisko::XdlCreate(katalog / EdycjaWpisu::Tabela, EdycjaWpisu::Tabela); !s)
-            throw BladWykonania(s.blad().komunikat);
+    if (!plik) throw BladWpisu(ksiegaNiedostepna());
+    if (!plik.wartosc().empty()) return true;
+    if (!lUtworz) return false;
+    if (auto s = trisko::XdlCreate(katalog / EdycjaWpisu::Tabela, EdycjaWpisu::Tabela); !s)
+        throw BladWpisu("Nie można utworzyć księgi roku " + std::to_string(runtime::pub().RokKsiegowy) + ".");
+    return true;
+}
 
+// Appends the record with every field, or nothing when a value does not fit its field.
+void dopisz(const std::vector<PoleWpisu>& pola) {
+    ksiegaRoku(true);
     velmor::OtwartyZbior zbior(EdycjaWpisu::Tabela);
     dbf::Tabela& tabela = trisko::TabelaObszaru();
     dbf::Rekord proba(tabela);
     for (const PoleWpisu& p : pola) {
         auto indeks = tabela.indeksPola(p.pole);
-        if (!indeks) throw BladWykonania("Tabela " + std::string(EdycjaWpisu::Tabela) + " nie ma pola " + p.pole + ".");
+        if (!indeks) throw BladWpisu("Tabela " + std::string(EdycjaWpisu::Tabela) + " nie ma pola " + p.pole + ".");
         if (auto s = proba.ustaw(*indeks, p.wartosc); !s)
-            throw NieMiesciSie(p.opis + ": " + s.blad().komunikat, *p.kontrolka);
+            throw NieMiesciSie(p.opis + ": " + dlaczegoNieMiesci(tabela.pola().at(*indeks), p.wartosc), *p.kontrolka);
     }
     trisko::RecAppend();
     for (const PoleWpisu& p : pola) trisko::FieldPut(p.pole, p.wartosc);
     trisko::RecUnlock();
 }
+
+bool kolumnaPrzychodow(int nKolumna) { return nKolumna == 7 || nKolumna == 8; }
 
 }  // namespace
 
@@ -220,7 +314,10 @@ EdycjaWpisu& EdycjaWpisu::ustawKontrahenta(const Value& kontrahent) {
     if (!nazwa.isNil() && !nazwa.isTekst())
         throw BladWykonania("Kontrahent wpisu musi być nazwą skróconą (tekstem), a jest typu " +
                             std::string(1, nazwa.litera()) + ".");
-    oKontrahent->UstawDana(nazwa);
+    if (nazwa.isNil())
+        oKontrahent->UstawDana(nazwa);
+    else
+        oKontrahent->UstawDana(naSzerokosc(postacProsta(nazwa.tekst()), SzerokoscKontrahenta));
     return *this;
 }
 
@@ -247,6 +344,15 @@ EdycjaWpisu& EdycjaWpisu::ustawRejestr(int nRejestr) {
     if (nRejestr < 0 || nRejestr > RejestrZakupow) throw BladWykonania("Nieznany rejestr wpisu: " + std::to_string(nRejestr));
     oRejestr->UstawDana(nRejestr + 1);
     ustawDostepnosc();
+    return *this;
+}
+
+EdycjaWpisu& EdycjaWpisu::ustawKolumneKosztu(int nKolumna) {
+    const auto k = std::find(Kolumny.begin(), Kolumny.end(), nKolumna);
+    if (k == Kolumny.end() || kolumnaPrzychodow(nKolumna))
+        throw BladWykonania("Kolumna KPiR " + std::to_string(nKolumna) + " nie jest kolumną kosztów.");
+    oKolumna->UstawDana(static_cast<int>(k - Kolumny.begin()) + 2);
+    koszt_ = true;
     return *this;
 }
 
@@ -319,15 +425,30 @@ bool EdycjaWpisu::poprawny() {
         velmor::SetAppFocus(k);
         return false;
     };
-    if (oData->PobierzDana().data().pusta()) return odmowa("Podaj prawidłową datę dokumentu.", *oData);
+    const runtime::Data data = oData->PobierzDana().data();
+    if (data.pusta()) return odmowa("Podaj prawidłową datę dokumentu.", *oData);
+    const int rok = runtime::pub().RokKsiegowy;
+    if (data.rok() != rok)
+        return odmowa("Data dokumentu " + runtime::DToC(data) + " należy do roku " + std::to_string(data.rok()) +
+                          ". Wpis można zapisać jedynie w księdze roku " + std::to_string(data.rok()) +
+                          ", a otwarta jest księga roku " + std::to_string(rok) + ".",
+                      *oData);
     const int miesiac = calkowita(*oMiesiac);
     if (miesiac < 1) return odmowa("Wybierz miesiąc księgowania.", *oMiesiac);
-    const int dni = runtime::OstatniDzien(miesiac, runtime::pub().RokKsiegowy);
+    const int dni = runtime::OstatniDzien(miesiac, rok);
     const int dzien = calkowita(*oDzien);
     if (dzien < 1 || dzien > dni)
         return odmowa("Dzień księgowania musi być liczbą od 1 do " + std::to_string(dni) + ".", *oDzien);
-    if (zmianaKolumny_ && kolumna() == 0 && oKwota->PobierzDana().liczba() != 0)
+    auto zero = [](const velmor::KontrolkaWartosci& k) { return trisko::Zaokraglij(k.PobierzDana().liczba(), 2) == 0; };
+    const bool bezKwot = std::all_of(aWierszeVat.begin(), aWierszeVat.end(),
+                                     [&](const PolaWierszaVat& w) { return zero(*w.oNetto) && zero(*w.oVat); });
+    if (zero(*oKwota) && bezKwot) return odmowa("Wpis nie zawiera żadnej kwoty do zaksięgowania.", *oKwota);
+    if (zmianaKolumny_ && kolumna() == 0 && !zero(*oKwota))
         return odmowa("Wybierz kolumnę KPiR, w której ma być zaksięgowana kwota.", *oKolumna);
+    if (koszt_ && kolumnaPrzychodow(kolumna()))
+        return odmowa("Wpis jest kosztem, a kolumna " + oKolumna->pobierzZawartosc() +
+                          " jest kolumną przychodów. Wybierz kolumnę wydatków.",
+                      *oKolumna);
     return true;
 }
 
@@ -360,11 +481,42 @@ void EdycjaWpisu::zapisz() {
         trisko::Niepowodzenie(std::string("Nie można zapisać wpisu.\r") + e.what());
         velmor::SetAppFocus(e.kontrolka);
         return;
-    } catch (const BladWykonania& e) {
+    } catch (const BladWpisu& e) {
         trisko::Niepowodzenie(std::string("Nie można zapisać wpisu.\r") + e.what());
+        return;
+    } catch (const BladWykonania&) {
+        trisko::Niepowodzenie("Nie można zapisać wpisu.\r" + ksiegaNiedostepna());
         return;
     }
     destroy();
+}
+
+bool EdycjaWpisu::czyKsiegowac(std::string_view cNumer, std::string_view cOpis) {
+    const std::string numer = runtime::AllTrim(cNumer);
+    const std::string opis = runtime::AllTrim(cOpis);
+    std::string wpis;
+    try {
+        if (!ksiegaRoku(false)) return true;
+        velmor::OtwartyZbior zbior(Tabela);
+        for (trisko::dbGoTop(); !trisko::Eof() && wpis.empty(); trisko::dbSkip()) {
+            if (trisko::Deleted() || runtime::AllTrim(trisko::FieldGet("NUMER_DOK").tekst()) != numer ||
+                runtime::AllTrim(trisko::FieldGet("OPIS").tekst()) != opis)
+                continue;
+            const double kwota = trisko::FieldGet("KWOTA").liczba();
+            const double netto = trisko::FieldGet("NETTO1").liczba();
+            wpis = "z dnia " + runtime::DToC(trisko::FieldGet("DATA").data()) + ", „" + numer + "”, " + opis;
+            if (kwota != 0)
+                wpis += ", kwota " + trisko::FormatKwoty(kwota);
+            else if (netto != 0)
+                wpis += ", netto " + trisko::FormatKwoty(netto);
+        }
+    } catch (const BladWykonania&) {
+        // A ledger that cannot be read now is reported when the entry is saved.
+        return true;
+    }
+    if (wpis.empty()) return true;
+    return trisko::Pytanie("W księdze roku " + std::to_string(runtime::pub().RokKsiegowy) + " jest już wpis " + wpis +
+                           ".\rCzy zaksięgować go ponownie?");
 }
 
 }  // namespace orvik

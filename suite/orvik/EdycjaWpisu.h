@@ -6,9 +6,14 @@
 //
 // Until wlaczeniePol the fields only show what the setters put in; wlaczeniePol opens them to the user,
 // except those the caller locked, and the VAT rows only for a VAT register.
+//
+// Saving refuses, with a message at the field, an entry dated outside the accounting year (the ledger
+// of RokKsiegowy holds only its own year), an entry without any amount, and for a cost entry a revenue
+// column. No message names a file.
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "suite/runtime/Data.h"
@@ -33,6 +38,10 @@ public:
     static constexpr int WierszeVat = 4;
     // Registers: 0 none (the tax book only), 1 sales VAT, 2 purchase VAT.
     static constexpr int RejestrZakupow = 2;
+    // Width of the counterparty field, as KSIEGA and KONTRAH hold the short name.
+    static constexpr int SzerokoscKontrahenta = 40;
+    // The tax book's column of other expenses, where a bookkeeper books depreciation.
+    static constexpr int KolumnaPozostalychWydatkow = 13;
 
     // The editor on screen with that title. It keeps itself alive while its window is open, so the
     // caller may drop the pointer; one who waits for it with EventLoop holds it until EventLoop returns.
@@ -41,7 +50,10 @@ public:
 
     EdycjaWpisu& niePodlegaRozliczeniu();
     // The counterparty's short name; the firm's value FIRMA is a text or an array whose first element is
-    // its short name. NIL empties the field.
+    // its short name. NIL empties the field. A character code page 852 lacks becomes its plain form
+    // (typographic quotes and dashes their ASCII ones, a letter its base letter), and a name longer than
+    // the field is cut after its last whole word that fits (after the field's width within a word that
+    // alone is longer).
     EdycjaWpisu& ustawKontrahenta(const runtime::Value& kontrahent);
     EdycjaWpisu& ustawOpis(const std::string& cOpis);
     // One row of the VAT amounts.
@@ -54,6 +66,9 @@ public:
     EdycjaWpisu& ustawKwoty(const std::vector<WierszVat>& aWiersze);
     // 0 to 2; another number raises runtime::BladWykonania.
     EdycjaWpisu& ustawRejestr(int nRejestr);
+    // The entry books a cost: proposes column nKolumna (one of Kolumny) and refuses on saving the
+    // revenue columns 7 and 8. Another number raises runtime::BladWykonania.
+    EdycjaWpisu& ustawKolumneKosztu(int nKolumna);
     EdycjaWpisu& moznaZmienicKolumnePKPiR(bool lMozna);
     EdycjaWpisu& moznaZmienicRodzajRejestru(bool lMozna);
     // The document date; it also proposes the month and the day of booking, which the next setters
@@ -70,6 +85,11 @@ public:
     EdycjaWpisu& automatycznieWprowadzDowodWewnetrzny();
     // The amount booked in the tax book's column.
     EdycjaWpisu& ustawKwote(double nKwota);
+
+    // Before a posting is prepared again: when the ledger of the accounting year already holds an entry
+    // with that document number and description, asks whether to post once more, naming that entry.
+    // True when there is no such entry (or no ledger yet) or the user says yes.
+    static bool czyKsiegowac(std::string_view cNumer, std::string_view cOpis);
 
     // Closes the window without saving; the close box and the host's ZamknijOkna come here too.
     void destroy() override;
@@ -114,6 +134,7 @@ private:
     bool zmianaKolumny_ = true;
     bool zmianaRejestru_ = true;
     bool zmianaMiesiaca_ = true;
+    bool koszt_ = false;
 };
 
 }  // namespace orvik

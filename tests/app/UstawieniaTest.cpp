@@ -44,6 +44,7 @@ constexpr const char* PelnyIni =
     "Miesiac=11\n"
     "[Firma]\n"
     "Nazwa=Stolarnia Łęcka\n"
+    "NazwaSkrocona=STOLARNIA ŁĘCKA\n"
     "Ryczalt=tak\n"
     "numerycznynist=T\n"
     "[Numeracja]\n"
@@ -80,7 +81,8 @@ TEST_F(UstawieniaHosta, PlikIniWypelniaZmiennePubliczneIUstawieniaSuity) {
     EXPECT_EQ(p.KatalogKorzenia, (katalog / "dane" / "").string());
     EXPECT_EQ(p.KatalogDanych, (katalog / "dane" / "2023" / "").string());
     EXPECT_EQ(p.KatalogRdzenia, p.KatalogKorzenia);
-    EXPECT_EQ(p.FIRMA.tekst(), "Stolarnia Łęcka");
+    // The short name first, the counterparty of the internal entries; the full name after it.
+    EXPECT_EQ(p.FIRMA, runtime::Value(runtime::Tablica{"STOLARNIA ŁĘCKA", "Stolarnia Łęcka"}));
     EXPECT_TRUE(p.Ryczalt);
     EXPECT_TRUE(p.oFirma.NumerycznyNISt);
     EXPECT_EQ(p.PreferowanaNumeracja, 1);
@@ -104,7 +106,7 @@ TEST_F(UstawieniaHosta, PlikIniWypelniaZmiennePubliczneIUstawieniaSuity) {
 
 TEST_F(UstawieniaHosta, OpcjeMajaPierwszenstwoPrzedPlikiem) {
     const fs::path ini = zapiszIni(PelnyIni);
-    auto u = Ustawienia::wczytaj({"--ini=" + ini.string(), "--rok", "2024", "--firma=Piekarnia", "--ryczalt=nie",
+    auto u = Ustawienia::wczytaj({"--ini=" + ini.string(), "--rok", "2024", "--firma=Piekarnia", "--firma-skrot", "PIEKARNIA", "--ryczalt=nie",
                                   "--separator-daty", "/", "--format-numeracji", "2023=NNNNN/RR", "--zabronione",
                                   "Otworzenie okna \"Bilans otwarcia na następny rok podatkowy\"", "--katalog-rdzenia",
                                   "/opt/st", "--podglad-wydrukow"});
@@ -115,7 +117,7 @@ TEST_F(UstawieniaHosta, OpcjeMajaPierwszenstwoPrzedPlikiem) {
     EXPECT_EQ(p.KatalogDanych, (katalog / "dane" / "2024" / "").string());
     EXPECT_EQ(p.KatalogRdzenia, "/opt/st/");
     EXPECT_EQ(p.MiesiacKsiegowy, 11);  // not given as an option: the file's
-    EXPECT_EQ(p.FIRMA.tekst(), "Piekarnia");
+    EXPECT_EQ(p.FIRMA, runtime::Value(runtime::Tablica{"PIEKARNIA", "Piekarnia"}));
     EXPECT_FALSE(p.Ryczalt);
     EXPECT_EQ(p.Opcje.separatorDaty, '/');
     EXPECT_EQ(p.host.formatNumeracji.at(2023), "NNNNN/RR");
@@ -140,6 +142,20 @@ TEST_F(UstawieniaHosta, BezPlikuDzisiejszyOkresIDomyslneOpcje) {
     EXPECT_TRUE(p.host.katalogRoboczy.empty());
     EXPECT_FALSE(pandel::ustawieniaWydruku().podglad);
     EXPECT_EQ(pandel::ustawieniaWydruku().katalogWyjsciowy, "/srv/st/Wydruki");
+}
+
+TEST_F(UstawieniaHosta, BezNazwySkroconejFirmaPodajeSwojaNazweDoSkrocenia) {
+    const std::string nazwa = "Przedsiębiorstwo Handlowo-Usługowe „Kowalski i Syn” Sp. z o.o.";
+    auto u = Ustawienia::wczytaj({"--katalog", "/srv/st", "--firma", nazwa}, katalog / "brak.ini");
+    ASSERT_TRUE(u) << u.blad().komunikat;
+    u.wartosc().zastosuj();
+    // The ledger-entry editor cuts it to its counterparty field.
+    EXPECT_EQ(runtime::pub().FIRMA, runtime::Value(runtime::Tablica{nazwa, nazwa}));
+
+    auto bez = Ustawienia::wczytaj({"--katalog", "/srv/st"}, katalog / "brak.ini");
+    ASSERT_TRUE(bez) << bez.blad().komunikat;
+    bez.wartosc().zastosuj();
+    EXPECT_EQ(runtime::pub().FIRMA, runtime::Value(""));
 }
 
 TEST_F(UstawieniaHosta, DomyslnyPlikCzytanyGdyIstniejeADemoWskazujeKatalogDanych) {
@@ -181,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         BledneUstawienie{"RocznaBezRoku", {"--katalog=/d", "--format-numeracji", "NN/RRRR"}, "", "--format-numeracji: oczekiwano ROK=FORMAT"},
         BledneUstawienie{"NumeracjaRokuPozaZakresem", {"--katalog=/d", "--numeracja-roku", "2024=2"}, "", "--numeracja-roku: oczekiwano 0 albo 1"},
         BledneUstawienie{"BrakWartosci", {"--katalog=/d", "--rok"}, "", "--rok: brak wartości."},
+        BledneUstawienie{"NazwaSkroconaPonadPole", {"--katalog=/d", "--firma-skrot", std::string(41, 'K')}, "",
+                         "--firma-skrot: nazwa skrócona ma 41 znaków, mieści się najwyżej 40."},
+        BledneUstawienie{"NazwaSkroconaPonadPoleWPliku", {}, "[Dane]\nKatalog=/d\n[Firma]\nNazwaSkrocona=Przedsiębiorstwo Handlowo-Usługowe Kowalski\n",
+                         "st.ini, wiersz 4, [Firma] NazwaSkrocona: nazwa skrócona ma 43 znaków"},
         BledneUstawienie{"NieznanaOpcja", {"--katalog=/d", "--kolor"}, "", "Nieznana opcja --kolor."},
         BledneUstawienie{"ArgumentBezOpcji", {"--katalog=/d", "2024"}, "", "Nieoczekiwany argument „2024”."},
         BledneUstawienie{"BrakKataloguDanych", {}, "", "Nie podano katalogu danych"},

@@ -30,6 +30,7 @@
 #include "suite/velmor/PoleZaznaczenia.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/PoleZwijane.h"
+#include "suite/velmor/PrzyciskZIkona.h"
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
@@ -469,7 +470,7 @@ struct Wartosc {
     const char* nazwa;
     testy::PolaRekordu srodek;  // none: the asset is not in SRODKI
     testy::PolaRekordu dokument;
-    double kwota;  // 0: the zero-value refusal; -1: the editor with 0.00
+    double kwota;  // 0: the zero-value refusal
 };
 
 void PrintTo(const Wartosc& w, std::ostream* os) { *os << w.nazwa; }
@@ -491,7 +492,7 @@ TEST_P(LikwidacjaWartosc, NiezamortyzowanaWartoscDokumentu) {
         EXPECT_TRUE(edytory().empty());
     } else {
         EXPECT_TRUE(komunikaty.wszystkie().empty());
-        EXPECT_EQ(jedyny().oKwota->PobierzDana(), Value(p.kwota < 0 ? 0.0 : p.kwota));
+        EXPECT_EQ(jedyny().oKwota->PobierzDana(), Value(p.kwota));
     }
 }
 
@@ -509,8 +510,10 @@ INSTANTIATE_TEST_SUITE_P(
         Wartosc{"SrodekZamortyzowany", {}, {{"WART_INWEN", 0.0}}, 0},
         // Not found: no car rule; a number that only begins like another asset's is not that asset.
         Wartosc{"BrakSrodka", {}, {}, 900.0},
-        // 0.01 less 0.01 x 0.03 / 0.05 = 0.004: not 0, so posted, as 0.00.
-        Wartosc{"PonizejGrosza", z(kSamochod, {{"WARTOSC", 0.01}}), {{"WART_INWEN", 0.02}, {"UMORZENIE", 0.03}}, -1}),
+        // 0.01 less 0.01 x 0.03 / 0.05 = 0.004: below half a grosz, nothing to post.
+        Wartosc{"PonizejGrosza", z(kSamochod, {{"WARTOSC", 0.01}}), {{"WART_INWEN", 0.02}, {"UMORZENIE", 0.03}}, 0},
+        // 0.01 less 0.01 x 0.01 / 0.04 = 0.0075: one grosz.
+        Wartosc{"PolGroszaIWiecej", z(kSamochod, {{"WARTOSC", 0.01}}), {{"WART_INWEN", 0.03}, {"UMORZENIE", 0.01}}, 0.01}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(LikwidacjaKsiegowanie, ZOknaZTegoCoPokazujeINumeremJakWpisany) {
@@ -617,6 +620,48 @@ TEST_F(LikwidacjaKsiegowanie, PrzyciskKsiegujPokazujeMenuZDwiemaPozycjami) {
     // The register's pointer went back where it was.
     trisko::Select(kartoteka);
     EXPECT_EQ(trisko::RecNo(), 1);
+}
+
+TEST_F(LikwidacjaKsiegowanie, ZOknaDoKsiegiRokuNazwaSkroconaFirmyWKolumnie13) {
+    runtime::pub().FIRMA =
+        Value(runtime::Tablica{"KOWALSKI I SYN", "Przedsiębiorstwo Handlowo-Usługowe „Kowalski i Syn” Sp. z o.o."});
+    L& o = otworz();
+    const std::string cData = data(S::Data).PobierzDana().data().dbf();
+    const std::string cNumer = runtime::AllTrim(numer().pobierzDana());
+    testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"), [](QWidget& m) { QTest::keyClick(&m, Qt::Key_B); });
+    kliknij(*o.Przycisk[5]);
+    testy::przetworzZdarzenia();
+    ASSERT_TRUE(wybierz.wykonane());
+    ASSERT_EQ(edytory().size(), 1u);
+    kliknij(*edytory()[0]->oZapisz);
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(edytory().empty());
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_EQ(kolumnaZ("KSIEGA", "DATA"), Teksty{cData});
+    EXPECT_EQ(kolumnaZ("KSIEGA", "NUMER_DOK"), Teksty{"Dokument LT " + cNumer});
+    EXPECT_EQ(kolumnaZ("KSIEGA", "KONTRAHENT"), Teksty{"KOWALSKI I SYN"});
+    EXPECT_EQ(kolumnaZ("KSIEGA", "KOLUMNA"), Teksty{"13"});
+    EXPECT_EQ(kolumnaZ("KSIEGA", "KWOTA"), Teksty{"900"});
+    EXPECT_EQ(kolumnaZ("KSIEGA", "DW"), Teksty{"F"});
+    // The window stays open and the asset as it was.
+    EXPECT_TRUE(o.otwarte());
+    naSrodkuOkna();
+    EXPECT_TRUE(trisko::FieldGet("DATA_LIK").data().pusta());
+}
+
+TEST_F(LikwidacjaKsiegowanie, ZOknaDataInnegoRokuOdmowionaBezEdytora) {
+    L& o = otworz();
+    QTest::keyClick(testy::fokus(data(S::Data).Pole(3)), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(testy::fokus(data(S::Data).Pole(3)), "2024");
+    ASSERT_EQ(data(S::Data).PobierzDana().data().rok(), 2024);
+    const std::string cData = runtime::DToC(data(S::Data).PobierzDana().data());
+    testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"), [](QWidget& m) { QTest::keyClick(&m, Qt::Key_Z); });
+    kliknij(*o.Przycisk[5]);
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              Teksty{"Dokument LT z dnia " + cData + " można zaksięgować jedynie w 2024 roku"});
+    EXPECT_TRUE(edytory().empty());
+    EXPECT_TRUE(kolumnaZ("KSIEGA", "DATA").empty());
 }
 
 TEST_F(LikwidacjaKsiegowanie, MenuBezWyboruNicNieOtwiera) {

@@ -70,13 +70,14 @@ protected:
             .ustawNumerDokumentu("FV 12/03/2025");
     }
     // The write-offs of a month posted as an internal entry with a voucher.
-    void amortyzacja(double kwota) {
+    void amortyzacja(double kwota, const Value& firma = Tablica{"FIRMA SP. J.", "Firma spółka jawna"}) {
         edytor = EdycjaWpisu::New("Księgowanie miesięcznych odpisów amortyzacyjnych");
         edytor->niePodlegaRozliczeniu()
-            .ustawKontrahenta(Tablica{"FIRMA SP. J.", "Firma spółka jawna"})
+            .ustawKontrahenta(firma)
             .ustawOpis("Amortyzacja miesiąca luty")
             .ustawKwoty({})
             .ustawRejestr(0)
+            .ustawKolumneKosztu(EdycjaWpisu::KolumnaPozostalychWydatkow)
             .moznaZmienicRodzajRejestru(false)
             .ustawDate(Data::z(28, 2, RokBiezacy))
             .ustawMiesiacKsiegowania(2, false)
@@ -88,6 +89,18 @@ protected:
     }
 
     void kliknij(velmor::Kontrolka& przycisk) { QTest::mouseClick(testy::fokus(przycisk), Qt::LeftButton); }
+    // The user's choice in a drop-down list, by its position from 0.
+    static void wybierz(velmor::PoleZwijane& pole, int indeks) {
+        auto* lista = qobject_cast<QComboBox*>(testy::widzet(pole));
+        ASSERT_NE(lista, nullptr);
+        lista->setCurrentIndex(indeks);
+        emit lista->activated(indeks);
+    }
+    // The user's text replacing what a field shows.
+    static void wpisz(velmor::Kontrolka& pole, const char* tekst) {
+        QTest::keyClick(testy::fokus(pole), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(testy::fokus(pole), QString::fromUtf8(tekst));
+    }
 
     // The entries of the year's ledger table, read in an area of the test's own.
     int liczbaWpisow() {
@@ -251,6 +264,8 @@ struct Odmowa {
     const char* komunikat;
 };
 
+void PrintTo(const Odmowa& o, std::ostream* os) { *os << o.nazwa; }
+
 class OdmowaZapisu : public EdycjaWpisuTest, public ::testing::WithParamInterface<Odmowa> {};
 
 TEST_P(OdmowaZapisu, MowiCoZleIZostawiaOknoZDanymi) {
@@ -265,6 +280,8 @@ TEST_P(OdmowaZapisu, MowiCoZleIZostawiaOknoZDanymi) {
     EXPECT_TRUE(edytor->otwarte());
     EXPECT_EQ(edytor->oOpis->PobierzDana(), opis);
     EXPECT_EQ(liczbaWpisow(), 0);
+    // The user is told what is wrong, not where the files are.
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie)[0].find(korzen.sciezka().string()), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,12 +291,117 @@ INSTANTIATE_TEST_SUITE_P(
         Odmowa{"DzienPozaMiesiacem", [](EdycjaWpisu& e) { e.ustawDzienKsiegowania(30); },
                "Dzień księgowania musi być liczbą od 1 do 28."},
         Odmowa{"KwotaBezKolumny", [](EdycjaWpisu& e) { e.oKolumna->UstawDana(1); }, "Wybierz kolumnę KPiR"},
-        Odmowa{"OpisZaDlugi", [](EdycjaWpisu& e) { e.ustawOpis(std::string(101, 'x')); }, "Opis zdarzenia"},
-        Odmowa{"ZnakSpozaStronyKodowej", [](EdycjaWpisu& e) { e.ustawKontrahenta("EURO €"); }, "Kontrahent"},
+        Odmowa{"OpisZaDlugi", [](EdycjaWpisu& e) { e.ustawOpis(std::string(101, 'x')); },
+               "Opis zdarzenia: tekst ma 101 znaków, pole mieści 100."},
+        Odmowa{"ZnakSpozaStronyKodowej", [](EdycjaWpisu& e) { e.ustawOpis("EURO €"); },
+               "Opis zdarzenia: Znak \"€\" nie występuje w stronie kodowej 852."},
+        Odmowa{"DataPoprzedniegoRoku", [](EdycjaWpisu& e) { e.ustawDate(Data::z(31, 12, 2024)); },
+               "Data dokumentu 31.12.2024 należy do roku 2024. Wpis można zapisać jedynie w księdze roku 2024, a "
+               "otwarta jest księga roku 2025."},
+        Odmowa{"DataNastepnegoRoku", [](EdycjaWpisu& e) { e.ustawDate(Data::z(2, 1, 2026)); }, "należy do roku 2026"},
+        Odmowa{"BezKwoty", [](EdycjaWpisu& e) { e.ustawKwote(0); }, "Wpis nie zawiera żadnej kwoty do zaksięgowania."},
+        Odmowa{"KwotaPonizejGrosza", [](EdycjaWpisu& e) { e.ustawKwote(0.004); },
+               "Wpis nie zawiera żadnej kwoty do zaksięgowania."},
+        Odmowa{"KolumnaPrzychodow", [](EdycjaWpisu& e) { e.oKolumna->UstawDana(2); },
+               "Wpis jest kosztem, a kolumna 7 - sprzedaż towarów i usług jest kolumną przychodów."},
         Odmowa{"BrakKataloguRoku",
                [](EdycjaWpisu&) { runtime::pub().KatalogDanych = runtime::pub().KatalogKorzenia / "1999" / ""; },
                "Nie można zapisać wpisu."}),
     [](const ::testing::TestParamInfo<Odmowa>& i) { return std::string(i.param.nazwa); });
+
+TEST_F(EdycjaWpisuTest, RokWpisanyWDacieSpozaKsiegiOdmowionyAPoprawionyZapisany) {
+    amortyzacja(100);
+    wpisz(edytor->oData->Pole(3), "2024");
+    kliknij(*edytor->oZapisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              (std::vector<std::string>{"Data dokumentu 28.02.2024 należy do roku 2024. Wpis można zapisać jedynie w "
+                                        "księdze roku 2024, a otwarta jest księga roku 2025."}));
+    EXPECT_EQ(liczbaWpisow(), 0);
+    wpisz(edytor->oData->Pole(3), "2025");
+    kliknij(*edytor->oZapisz);
+    EXPECT_FALSE(edytor->otwarte());
+    EXPECT_EQ(kolumnaZ(EdycjaWpisu::Tabela, "DATA"), (std::vector<std::string>{"20250228"}));
+}
+
+// A cost entry: column 13 proposed, the revenue columns refused, any cost column taken.
+struct Kolumna {
+    const char* nazwa;
+    int pozycja;  // chosen in the list, from 0 ("brak"); -1: as proposed
+    const char* zapisana;  // none: refused with komunikat
+    const char* komunikat;
+};
+
+void PrintTo(const Kolumna& k, std::ostream* os) { *os << k.nazwa; }
+
+class KolumnaKosztu : public EdycjaWpisuTest, public ::testing::WithParamInterface<Kolumna> {};
+
+TEST_P(KolumnaKosztu, ProponowanaTrzynastaPrzychodyOdmowione) {
+    const Kolumna& k = GetParam();
+    amortyzacja(250.5);
+    EXPECT_EQ(edytor->oKolumna->pobierzZawartosc(), "13 - pozostałe wydatki");
+    if (k.pozycja >= 0) wybierz(*edytor->oKolumna, k.pozycja);
+    kliknij(*edytor->oZapisz);
+    if (k.zapisana) {
+        EXPECT_TRUE(komunikaty.wszystkie().empty());
+        EXPECT_EQ(kolumnaZ(EdycjaWpisu::Tabela, "KOLUMNA"), (std::vector<std::string>{k.zapisana}));
+        EXPECT_EQ(kolumnaZ(EdycjaWpisu::Tabela, "KWOTA"), (std::vector<std::string>{"250.5"}));
+    } else {
+        ASSERT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).size(), 1u);
+        EXPECT_NE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie)[0].find(k.komunikat), std::string::npos)
+            << komunikaty.teksty(RodzajKomunikatu::Niepowodzenie)[0];
+        EXPECT_TRUE(edytor->otwarte());
+        EXPECT_EQ(liczbaWpisow(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, KolumnaKosztu,
+    ::testing::Values(Kolumna{"Proponowana", -1, "13", nullptr}, Kolumna{"ZakupTowarow", 3, "10", nullptr},
+                      Kolumna{"BadawczoRozwojowa", 7, "16", nullptr},
+                      Kolumna{"Sprzedaz", 1, nullptr, "kolumna 7 - sprzedaż towarów i usług jest kolumną przychodów"},
+                      Kolumna{"PozostalePrzychody", 2, nullptr, "kolumna 8 - pozostałe przychody jest kolumną przychodów"},
+                      Kolumna{"Brak", 0, nullptr, "Wybierz kolumnę KPiR"}),
+    [](const ::testing::TestParamInfo<Kolumna>& i) { return std::string(i.param.nazwa); });
+
+TEST_F(EdycjaWpisuTest, KolumnaKosztuSpozaListyKosztowToBladProgramu) {
+    edytor = EdycjaWpisu::New(TytulZakupu);
+    for (int k : {0, 7, 8, 9, 14}) EXPECT_THROW(edytor->ustawKolumneKosztu(k), runtime::BladWykonania) << k;
+}
+
+// The firm as the counterparty: its short name, fitted to the field and the code page.
+struct Kontrahent {
+    const char* nazwa;
+    Value firma;
+    std::string wpis;
+};
+
+void PrintTo(const Kontrahent& k, std::ostream* os) { *os << k.nazwa; }
+
+class KontrahentWpisu : public EdycjaWpisuTest, public ::testing::WithParamInterface<Kontrahent> {};
+
+TEST_P(KontrahentWpisu, MiesciSieWPoluIZapisujeBezOdmowy) {
+    amortyzacja(100, GetParam().firma);
+    EXPECT_EQ(runtime::RTrim(edytor->oKontrahent->PobierzDana().tekst()), GetParam().wpis);
+    kliknij(*edytor->oZapisz);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_FALSE(edytor->otwarte());
+    EXPECT_EQ(kolumnaZ(EdycjaWpisu::Tabela, "KONTRAHENT"), (std::vector<std::string>{GetParam().wpis}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, KontrahentWpisu,
+    ::testing::Values(
+        // 62 characters with quotes code page 852 lacks: up to the last whole word within 40.
+        Kontrahent{"DlugaNazwa", Value("Przedsiębiorstwo Handlowo-Usługowe „Kowalski i Syn” Sp. z o.o."),
+                   "Przedsiębiorstwo Handlowo-Usługowe"},
+        Kontrahent{"CudzyslowyDrukarskie", Value("„Kowalski i Syn” Sp. z o.o."), "\"Kowalski i Syn\" Sp. z o.o."},
+        Kontrahent{"LiteraIPauza", Value("Señor Café – Łódź"), "Senor Café - Łódź"},
+        Kontrahent{"SlowoDoKoncaPola", Value(std::string(40, 'A') + " SP. J."), std::string(40, 'A')},
+        Kontrahent{"JednoSlowoDluzszeNizPole", Value(std::string(45, 'B')), std::string(40, 'B')},
+        Kontrahent{"NazwaSkroconaZTablicy",
+                   Value(Tablica{"KOWALSKI I SYN", "Przedsiębiorstwo Handlowo-Usługowe „Kowalski i Syn” Sp. z o.o."}),
+                   "KOWALSKI I SYN"}),
+    [](const ::testing::TestParamInfo<Kontrahent>& i) { return std::string(i.param.nazwa); });
 
 TEST_F(EdycjaWpisuTest, UstawieniaSpozaZakresuToBladProgramu) {
     edytor = EdycjaWpisu::New(TytulZakupu);

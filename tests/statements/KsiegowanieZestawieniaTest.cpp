@@ -17,6 +17,7 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/PoleZwijane.h"
 #include "suite/velmor/PrzyciskRamki.h"
+#include "suite/velmor/Ramka.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/uslugi/KontekstZbioru.h"
 #include "tests/statements/SrodowiskoZestawienia.h"
@@ -93,6 +94,23 @@ class Ksiegowanie : public testy::SrodowiskoZestawienia {
 protected:
     static std::vector<EdycjaWpisu*> edytory() { return okna<EdycjaWpisu>(); }
     static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
+    // The statement's "Księguj" (F4) and the menu's item under klawisz: B without, Z with the voucher.
+    static void ksieguj(PlanWydrukuAmortyzacji& w, Qt::Key klawisz) {
+        testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"),
+                                   [klawisz](QWidget& m) { QTest::keyClick(&m, klawisz); });
+        kliknij(*w.Ramka->przyciski()[0]);
+        testy::przetworzZdarzenia();
+        EXPECT_TRUE(wybierz.wykonane());
+    }
+    // The only editor open, saved with its own button.
+    static void zapiszEdytor() {
+        const auto e = edytory();
+        ASSERT_EQ(e.size(), 1u);
+        kliknij(*e[0]->oZapisz);
+        testy::przetworzZdarzenia();
+        EXPECT_TRUE(edytory().empty());
+    }
+    Teksty ksiega(const char* pole) { return kolumnaZ(EdycjaWpisu::Tabela, pole); }
 };
 
 struct Odmowa {
@@ -115,6 +133,10 @@ TEST_P(OdmowaKsiegowania, MowiDlaczegoINicNieOtwiera) {
     // Month 8: parts that cancel out.
     dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/003"}, {"MSC_AMO", 8}, {"WARTOSC", 50.0}});
     dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/004"}, {"MSC_AMO", 8}, {"WARTOSC", -50.0}});
+    // Month 9: parts whose sum is not exactly 0 in binary.
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/003"}, {"MSC_AMO", 9}, {"WARTOSC", 0.1}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/004"}, {"MSC_AMO", 9}, {"WARTOSC", 0.2}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/005"}, {"MSC_AMO", 9}, {"WARTOSC", -0.3}});
     runtime::pub().Ryczalt = GetParam().ryczalt;
     PlanWydrukuAmortyzacji& w = otworzWidok();
     w.ustawMiesiac(GetParam().miesiac);
@@ -132,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     Odmowy, OdmowaKsiegowania,
     ::testing::Values(Odmowa{"Ryczalt", true, 3, kRyczalt}, Odmowa{"RyczaltPrzedZerem", true, 2, kRyczalt},
                       Odmowa{"SamZnacznik", false, 2, kZero}, Odmowa{"BezWierszy", false, 11, kZero},
-                      Odmowa{"CzesciSieZnosza", false, 8, kZero}),
+                      Odmowa{"CzesciSieZnosza", false, 8, kZero},
+                      // 0.10 + 0.20 - 0.30 leaves a binary remainder far below a grosz.
+                      Odmowa{"ResztaPonizejGrosza", false, 9, kZero}),
     [](const ::testing::TestParamInfo<Odmowa>& i) { return std::string(i.param.nazwa); });
 
 // 1 without, 2 with the internal voucher.
@@ -205,6 +229,65 @@ TEST_F(Ksiegowanie, PrzyciskKsiegujPokazujeMenuKtorePrzygotowujeWpis) {
     const auto e = edytory();
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0]->oDowodWewnetrzny->PobierzDana(), Value(true));
+}
+
+TEST_F(Ksiegowanie, ZDowodemDoKsiegiMiesiacaJakoKosztWKolumnie13) {
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    ksieguj(w, Qt::Key_Z);
+    ASSERT_EQ(edytory().size(), 1u);
+    EXPECT_EQ(edytory()[0]->oKolumna->pobierzZawartosc(), "13 - pozostałe wydatki");
+    zapiszEdytor();
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_EQ(ksiega("DATA"), Teksty{"20250331"});
+    EXPECT_EQ(ksiega("MIESIAC"), Teksty{"3"});
+    EXPECT_EQ(ksiega("DZIEN"), Teksty{"31"});
+    EXPECT_EQ(ksiega("NUMER_DOK"), Teksty{"Zestawienie amortyzacji"});
+    EXPECT_EQ(ksiega("KONTRAHENT"), Teksty{"FIRMA SP. J."});
+    EXPECT_EQ(ksiega("OPIS"), Teksty{"Amortyzacja miesiąca marzec"});
+    EXPECT_EQ(ksiega("REJESTR"), Teksty{"0"});
+    EXPECT_EQ(ksiega("KOLUMNA"), Teksty{"13"});
+    EXPECT_EQ(ksiega("KWOTA"), Teksty{"1140"});
+    EXPECT_EQ(ksiega("DW"), Teksty{"T"});
+    EXPECT_EQ(ksiega("NIE_ROZL"), Teksty{"T"});
+}
+
+TEST_F(Ksiegowanie, FirmaZDlugaNazwaBezSkrotuMiesciSieWKsiedze) {
+    runtime::pub().FIRMA = Value("Przedsiębiorstwo Handlowo-Usługowe „Kowalski i Syn” Sp. z o.o.");
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    ksieguj(w, Qt::Key_B);
+    zapiszEdytor();
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_EQ(ksiega("KONTRAHENT"), Teksty{"Przedsiębiorstwo Handlowo-Usługowe"});
+    EXPECT_EQ(ksiega("DW"), Teksty{"F"});
+}
+
+TEST_F(Ksiegowanie, PonowneKsiegowanieMiesiacaPytaONazwanyWpis) {
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    ksieguj(w, Qt::Key_B);
+    zapiszEdytor();
+
+    komunikaty.odpowiedz(false);
+    ksieguj(w, Qt::Key_B);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie),
+              Teksty{"W księdze roku 2025 jest już wpis z dnia 31.03.2025, „Zestawienie amortyzacji”, Amortyzacja "
+                     "miesiąca marzec, kwota 1 140,00.\rCzy zaksięgować go ponownie?"});
+    EXPECT_TRUE(edytory().empty());
+    EXPECT_EQ(ksiega("KWOTA"), Teksty{"1140"});
+
+    // Another month is not a repetition; the same month again only after yes.
+    kliknij(*w.Pasek->childList()[3]);
+    ksieguj(w, Qt::Key_B);
+    zapiszEdytor();
+    kliknij(*w.Pasek->childList()[2]);
+    komunikaty.odpowiedz(true);
+    ksieguj(w, Qt::Key_Z);
+    zapiszEdytor();
+    // In the ledger's order, by the day of booking.
+    EXPECT_EQ(ksiega("OPIS"), (Teksty{"Amortyzacja miesiąca marzec", "Amortyzacja miesiąca marzec",
+                                      "Amortyzacja miesiąca kwiecień"}));
+    EXPECT_EQ(ksiega("KWOTA"), (Teksty{"1140", "1140", "1100"}));
+    EXPECT_EQ(ksiega("DW"), (Teksty{"F", "T", "F"}));
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie).size(), 2u);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/PoleZwijane.h"
+#include "suite/velmor/PrzyciskZIkona.h"
+#include "tests/support/velmor/Widzety.h"
 #include "tests/core/gui/OkresRejestru.h"
 
 namespace {
@@ -64,6 +66,43 @@ TEST_F(Ksiegowanie, OdmowyBezEdytora) {
                                         "Zakup środka trwałego można zaksięgować jedynie w 2015 roku",
                                         "Zakup środka trwałego można zaksięgować jedynie w 0 roku"}));
     EXPECT_FALSE(trisko::Used());
+}
+
+TEST_F(Ksiegowanie, ZapisanyZakupWKsiedzeAPonownyTylkoPoPytaniu) {
+    srodek("ST/1", {{"NAZWA", "Koparka gąsienicowa"},
+                    {"WART_POCZ", 1000.0},
+                    {"NAZWA_SKR", "HURTEX"},
+                    {"DATA_ZAK", dzien(14, 3)},
+                    {"NUMER_ZAK", "FV 12/03/2025"}});
+    auto edycja = KsiegowanieSrodkowTrwalych::ksieguj("ST/1");
+    ASSERT_NE(edycja, nullptr);
+    QTest::mouseClick(testy::fokus(*edycja->oZapisz), Qt::LeftButton);
+    EXPECT_FALSE(edycja->otwarte());
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    const auto ksiega = [this](const char* pole) { return kolumnaZ("KSIEGA", pole); };
+    using Teksty = std::vector<std::string>;
+    EXPECT_EQ(ksiega("DATA"), Teksty{"20250314"});
+    EXPECT_EQ(ksiega("NUMER_DOK"), Teksty{"FV 12/03/2025"});
+    EXPECT_EQ(ksiega("KONTRAHENT"), Teksty{"HURTEX"});
+    EXPECT_EQ(ksiega("REJESTR"), Teksty{"2"});
+    EXPECT_EQ(ksiega("KOLUMNA"), Teksty{"0"});
+    EXPECT_EQ(ksiega("KOD_VAT1"), Teksty{"22"});
+    EXPECT_EQ(ksiega("NETTO1"), Teksty{"1000"});
+    EXPECT_EQ(ksiega("VAT1"), Teksty{"230"});
+    EXPECT_EQ(ksiega("KWOTA"), Teksty{"0"});
+
+    // The same purchase again: asked first, naming the entry; no editor on no.
+    komunikaty.odpowiedz(false);
+    EXPECT_EQ(KsiegowanieSrodkowTrwalych::ksieguj("ST/1"), nullptr);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie),
+              Teksty{"W księdze roku 2025 jest już wpis z dnia 14.03.2025, „FV 12/03/2025”, Zakup środka trwałego "
+                     "Koparka gąsienicowa, netto 1 000,00.\rCzy zaksięgować go ponownie?"});
+    EXPECT_EQ(okno(kTytul), nullptr);
+    komunikaty.odpowiedz(true);
+    auto ponowna = KsiegowanieSrodkowTrwalych::ksieguj("ST/1");
+    ASSERT_NE(ponowna, nullptr);
+    ponowna->destroy();
+    EXPECT_EQ(ksiega("DATA").size(), 1u);
 }
 
 }  // namespace

@@ -78,4 +78,14 @@ std::vector<std::string> SrodowiskoTabel::kolumnaWstecz(std::string_view pole) {
     return w;
 }
 
+std::vector<std::string> SrodowiskoTabel::kolumnaZ(std::string_view tabela, std::string_view pole, int rok) const {
+    auto plik = trisko::ZnajdzTabele(katalogRoku(rok), tabela);
+    if (!plik || plik.wartosc().empty()) return {};
+    trisko::ZachowajObszar zachowany;
+    trisko::OtworzZbior(katalogRoku(rok) / std::string(tabela));
+    auto w = kolumna(pole);
+    trisko::ZamknijZbior();
+    return w;
+}
+
 }  // namespace testy

@@ -42,6 +42,9 @@ protected:
     static std::vector<std::string> kolumnaWstecz(std::string_view pole);
     // A field of the current record as text, the way kolumna gives it.
     static std::string tekstPola(std::string_view pole);
+    // kolumna of a table of the year, opened for it alone; none when the year has no such table. The
+    // current area stays current.
+    std::vector<std::string> kolumnaZ(std::string_view tabela, std::string_view pole, int rok = RokBiezacy) const;
 
     TymczasowyKatalog korzen;
 };
