@@ -248,6 +248,12 @@ void PoleNumeruDokumentuSrodkaTrwalego::ustawDana(std::optional<std::string> cNu
     miesiac(N::miesiac(t));
     rok(N::rok(t));
     if (o3Czlon) o3Czlon->UstawDana(N::trzeciCzlon(t), false);
+    // A number the parts do not give back was typed free-form: it is shown as it stands.
+    const std::string cPelny = runtime::AllTrim(t);
+    if (mozeBycDowolny && !cPelny.empty() && runtime::AllTrim(pobierzDana()) != cPelny) {
+        czyDowolny(true);
+        if (oDowolny) oDowolny->UstawDana(t);
+    }
 }
 
 std::string PoleNumeruDokumentuSrodkaTrwalego::pobierzDana() const {
