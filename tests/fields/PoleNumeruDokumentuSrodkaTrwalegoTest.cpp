@@ -454,6 +454,7 @@ TEST_P(NumerZDanych, NumerSpozaSeriiPokazanyJakWpisany) {
     const NumerZapisany& n = GetParam();
     dokument("OT", Miesiac, 1);
     Pole& p = pole();
+    const std::string proponowany = p.pobierzDana();
     p.mozeBycDowolny = n.mozeBycDowolny;
     p.ustawDana(n.numer);
     EXPECT_EQ(p.czyDowolny(), n.dowolny);
@@ -463,6 +464,9 @@ TEST_P(NumerZDanych, NumerSpozaSeriiPokazanyJakWpisany) {
         EXPECT_FALSE(p.brakWartosci());
         EXPECT_TRUE(p.waliduj());
         EXPECT_TRUE(komunikaty.wszystkie().empty());
+        // Back in the series the parts show the serial proposed before.
+        p.czyDowolny(false);
+        EXPECT_EQ(p.pobierzDana(), proponowany);
     }
 }
 
