@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/NumeracjaDokumentowSrodkowTrwalych.h"
 #include "core/PublikowanaNazwa.h"
@@ -244,11 +247,23 @@ void PoleNumeruDokumentuSrodkaTrwalego::ustawDana(std::optional<std::string> cNu
         oDowolny->UstawDana(t);
         return;
     }
+    // What the parts show, for a number that turns out not to be the series'.
+    std::vector<std::pair<velmor::KontrolkaWartosci*, Value>> poprzednie;
+    for (velmor::KontrolkaWartosci* k : std::initializer_list<velmor::KontrolkaWartosci*>{oNumer, oMiesiac, oRok, o3Czlon})
+        if (k) poprzednie.emplace_back(k, k->PobierzDana());
     using N = bexlin::NumerDokumentuSrodkaTrwalego;
     numer(N::numer(t));
     miesiac(N::miesiac(t));
     rok(N::rok(t));
     if (o3Czlon) o3Czlon->UstawDana(N::trzeciCzlon(t), false);
+    // A number the parts do not give back was typed free-form: it is shown as it stands, and the parts
+    // keep what they showed for a switch back to the series.
+    const std::string cPelny = runtime::AllTrim(t);
+    if (mozeBycDowolny && !cPelny.empty() && runtime::AllTrim(pobierzDana()) != cPelny) {
+        for (auto& [k, wartosc] : poprzednie) k->UstawDana(wartosc, false);
+        czyDowolny(true);
+        if (oDowolny) oDowolny->UstawDana(t);
+    }
 }
 
 std::string PoleNumeruDokumentuSrodkaTrwalego::pobierzDana() const {

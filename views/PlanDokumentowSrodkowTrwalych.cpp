@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "core/KsiegowanieSrodkowTrwalych.h"
@@ -48,20 +49,34 @@ bool numeryczneNumery() { return runtime::pub().oFirma.NumerycznyNISt; }
 
 std::string typDokumentu() { return runtime::AllTrim(FieldGet("DOKUMENT").tekst()); }
 
-// SRODKI in an area of its own for a scope: closed at the end, also when an error passes.
-class ZbiorSrodkow {
+// A table in an area of its own for a scope: closed at the end, also when an error passes.
+class WlasnyZbior {
 public:
-    ZbiorSrodkow() : obszar_(trisko::OtworzZbior("SRODKI", 1)) {}
-    ~ZbiorSrodkow() {
+    explicit WlasnyZbior(const char* tabela, std::optional<int> porzadek = std::nullopt)
+        : obszar_(trisko::OtworzZbior(tabela, porzadek)) {}
+    ~WlasnyZbior() {
         trisko::Select(obszar_);
         trisko::ZamknijZbior(true);
     }
-    ZbiorSrodkow(const ZbiorSrodkow&) = delete;
-    ZbiorSrodkow& operator=(const ZbiorSrodkow&) = delete;
+    WlasnyZbior(const WlasnyZbior&) = delete;
+    WlasnyZbior& operator=(const WlasnyZbior&) = delete;
 
 private:
     int obszar_;
 };
+
+// The number of the latest change of place of the asset entered after the document nRekord; none
+// when there is no such document.
+std::optional<std::string> pozniejszaZmianaMiejsca(const Value& xNrInwen, int nRekord) {
+    trisko::ZachowajObszar wybrany;
+    WlasnyZbior dokumenty("DOKUMENT");
+    std::optional<std::string> cNumer;
+    trisko::dbEval([&] {
+        if (trisko::RecNo() > nRekord && typDokumentu() == "PT" && FieldGet("NR_INWEN") == xNrInwen)
+            cNumer = runtime::AllTrim(FieldGet("NUMER_DOK").tekst());
+    });
+    return cNumer;
+}
 
 }  // namespace
 
@@ -255,6 +270,13 @@ PlanDokumentowSrodkowTrwalych& PlanDokumentowSrodkowTrwalych::Usun() {
         trisko::Niepowodzenie(TekstNieUsuwalny);
         return *this;
     }
+    // The place a later change starts from is this document's: the later one goes first.
+    if (cTyp == "PT") {
+        if (const auto cPozniejszy = pozniejszaZmianaMiejsca(FieldGet("NR_INWEN"), trisko::RecNo())) {
+            trisko::Niepowodzenie(std::string(TekstPozniejszaZmianaMiejsca) + *cPozniejszy + ".");
+            return *this;
+        }
+    }
     if (!trisko::Pytanie(PytanieUsuniecia)) return *this;
     trisko::Select(WorkSpace);
     const Value xNrInwen = FieldGet("NR_INWEN");
@@ -295,7 +317,7 @@ runtime::Tablica PlanDokumentowSrodkowTrwalych::tablicaWydruku() {
     if (cTyp == "BO") e(15) = Value(trisko::Zaokraglij(e(15).liczba() - e(11).liczba(), 2));
 
     {
-        ZbiorSrodkow srodki;
+        WlasnyZbior srodki("SRODKI", 1);
         const bool lJest = trisko::dbSeek(xNrInwen);
         const std::pair<int, const char*> zeSrodka[] = {
             {4, "NUMER_ZAK"}, {5, "DATA_ZAK"}, {7, "NR_INWEN"}, {8, "GR_RODZ"},  {9, "NAZWA"},    {12, "AMORTYZ"},

@@ -26,6 +26,9 @@ public:
     static constexpr const char* Tytul = "Dokumenty środków trwałych";
     static constexpr const char* TekstNieUsuwalny = "Nie można usunąć zaznaczonego dokumentu";
     static constexpr const char* PytanieUsuniecia = "Czy naprawdę chcesz usunąć zaznaczony dokument?";
+    // Followed by the later document's number and a full stop.
+    static constexpr const char* TekstPozniejszaZmianaMiejsca =
+        "Nie można usunąć zaznaczonego dokumentu: miejsce użytkowania zmienia po nim dokument ";
     static constexpr const char* TekstTylkoOTLT = "Obecnie można zaksięgować jedynie dokument OT, LT";
 
     // new: the object with init run on it, also when init gave up. No parent: a window of its own.

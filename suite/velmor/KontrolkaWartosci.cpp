@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "suite/runtime/Cp852.h"
+#include "suite/runtime/Tekst.h"
 #include "suite/velmor/Czcionka.h"
 #include "suite/velmor/DpiScale.h"
 #include "suite/velmor/GranicaWywolan.h"
@@ -24,7 +26,25 @@ KontrolkaWartosci& KontrolkaWartosci::wymagane() {
     return *this;
 }
 
-void KontrolkaWartosci::zapamietajWartosc() { ostatnia_ = PobierzDana(); }
+std::optional<std::string> KontrolkaWartosci::bladWartosci() const { return std::nullopt; }
+
+bool KontrolkaWartosci::edytowalna() const { return isEnabled(); }
+
+std::optional<std::string> KontrolkaWartosci::znakSpozaDanych(const std::string& cTekst, bool lZnakiSterujace) {
+    for (char32_t z : runtime::doU32(cTekst)) {
+        if (lZnakiSterujace && z < 32) continue;
+        if (!runtime::mozliwyWCp852(z)) {
+            std::string t = "znaku „";
+            runtime::dopiszUtf8(t, z);
+            return t + "” nie można zapisać w danych programu.";
+        }
+    }
+    return std::nullopt;
+}
+
+bool KontrolkaWartosci::zmienionaPrzezUzytkownika() const { return PobierzDana() != zKodu_; }
+
+void KontrolkaWartosci::zapamietajWartosc() { zKodu_ = ostatnia_ = PobierzDana(); }
 
 void KontrolkaWartosci::zmianaUzytkownika() {
     runtime::Value biezaca = PobierzDana();

@@ -7,7 +7,8 @@
 
 namespace velmor {
 
-Napis::Napis(Kontrolka* rodzic, Punkt pozycja, const std::string& caption) : Kontrolka(rodzic, pozycja, std::nullopt) {
+Napis::Napis(Kontrolka* rodzic, Punkt pozycja, const std::string& caption)
+    : Kontrolka(rodzic, pozycja, std::nullopt), caption_(caption) {
     auto* w = new QLabel(tekstWieluLinii(caption), rdzen().widzetRodzica());
     const QSize s = w->sizeHint();
     rdzen().rozmiar = Rozmiar(s.width(), s.height());

@@ -9,6 +9,11 @@ namespace velmor {
 class Napis : public Kontrolka {
 public:
     Napis(Kontrolka* rodzic, Punkt pozycja, const std::string& caption);
+
+    const std::string& caption() const { return caption_; }
+
+private:
+    std::string caption_;
 };
 
 }  // namespace velmor

@@ -14,6 +14,7 @@
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "suite/velmor/RdzenOkna.h"
+#include "suite/velmor/SprawdzenieWpisanych.h"
 
 namespace velmor {
 
@@ -90,7 +91,10 @@ void OknoEdycji::destroy() {
         return;
     }
     bool zamknij = false;
-    wywolaj([&] { zamknij = !SaZmiany() || trisko::Pytanie(TekstPorzucenia); });
+    // What cannot be saved as typed is a change too.
+    wywolaj([&] {
+        zamknij = (!pierwszeBledneWpisanie(drawingArea()) && !SaZmiany()) || trisko::Pytanie(TekstPorzucenia);
+    });
     if (zamknij) zamknijBezPytan();
 }
 
@@ -158,6 +162,8 @@ void OknoEdycji::zapisz() {
     bool zapisane = false;
     bool zamknij = false;
     wywolaj([&] {
+        // A field whose value cannot be stored as it stands is told first; the window stays open with it.
+        if (!wpisanePoprawne(drawingArea())) return;
         if (!SaZmiany()) {
             zamknij = true;
             return;

@@ -6,11 +6,15 @@
 // init: the dialog and the base's buttons "Zapisz", "Przywróć" and "Anuluj", already in the button row
 // (so Przycisk[3] answers its place), then TworzPola, the size from Rozmiar, the row's place for every
 // button appended to Przycisk without a position, WypelnijPola, show and the focus on PierwszePole.
-// "Zapisz": SaZmiany (none: the window just closes), PolaWypelnione, then the record: for Rekord 0 a
+// "Zapisz": first every visible field the user can change must hold what can be stored as it stands
+// (a date that is one, no character the tables lack, no text past the field's length): the first one
+// that does not is told by its label and takes the focus, and nothing is saved. Then SaZmiany (none:
+// the window just closes), PolaWypelnione, then the record: for Rekord 0 a
 // blank record appended with RecAppend (current and locked), otherwise the record locked with RecLock; a
 // refused lock is told once and the window stays open with what the user entered. Then ZapiszZmiany,
 // which writes and unlocks by itself, and the window closes. "Przywróć" fills the fields again from the
-// record, "Anuluj" and the close box close the window; both ask first when SaZmiany finds changes.
+// record, "Anuluj" and the close box close the window; both ask first when SaZmiany finds changes or a
+// field holds what could not be saved.
 //
 // Before every hook and every button callback WorkSpace is selected and put on Rekord (0: the empty
 // record past the last one, so nothing is made before the save); afterwards its pointer goes back where

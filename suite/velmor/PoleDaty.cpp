@@ -1,11 +1,13 @@
 #include "suite/velmor/PoleDaty.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "suite/runtime/Data.h"
 #include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Tekst.h"
 #include "suite/velmor/Napis.h"
 #include "suite/velmor/RdzenKontrolki.h"
 
@@ -50,6 +52,21 @@ PoleDaty& PoleDaty::UstawDana(const runtime::Value& wartosc, std::optional<bool>
 runtime::Value PoleDaty::PobierzDana() const {
     const auto liczba = [&](int i) { return static_cast<int>(czesci_[i]->PobierzDana().liczba()); };
     return runtime::Data::z(liczba(0), liczba(1), liczba(2));
+}
+
+std::optional<std::string> PoleDaty::bladWartosci() const {
+    std::array<std::string, 3> t;
+    for (size_t i = 0; i < 3; ++i) t[i] = runtime::AllTrim(czesci_[i]->editBuffer());
+    if (t[0].empty() && t[1].empty() && t[2].empty()) return std::nullopt;
+    if (t[0].empty() || t[1].empty() || t[2].size() < 4) return std::string("niepełna data.");
+    if (!PobierzDana().data().pusta()) return std::nullopt;
+    const std::string separator(1, runtime::pub().Opcje.separatorDaty);
+    return "nie ma takiego dnia: " + runtime::PadL(t[0], 2, U'0') + separator + runtime::PadL(t[1], 2, U'0') +
+           separator + t[2] + ".";
+}
+
+bool PoleDaty::edytowalna() const {
+    return std::any_of(czesci_.begin(), czesci_.end(), [](const CzescDaty* c) { return c->isEnabled(); });
 }
 
 PoleDaty& PoleDaty::enable() {

@@ -19,6 +19,10 @@ public:
     PoleDaty& UstawDana(const runtime::Value& wartosc, std::optional<bool> zDanych = std::nullopt) override;
     // The date of the parts; the empty date when they do not make one.
     runtime::Value PobierzDana() const override;
+    // The parts typed make no date: one of them empty, a year of fewer than four digits, or a day the
+    // month does not have. Empty parts all through are no error.
+    std::optional<std::string> bladWartosci() const override;
+    bool edytowalna() const override;  // one of the parts is enabled
     PoleDaty& enable() override;
     PoleDaty& disable() override;
 

@@ -84,6 +84,11 @@ runtime::Value PoleOpisu::PobierzDana() const {
     return stan_->edytor->toPlainText().replace('\n', "\r\n").toStdString();
 }
 
+std::optional<std::string> PoleOpisu::bladWartosci() const {
+    if (!zmienionaPrzezUzytkownika()) return std::nullopt;
+    return znakSpozaDanych(PobierzDana().tekst(), true);
+}
+
 PoleOpisu& PoleOpisu::setData(const runtime::Value& wartosc) {
     UstawDana(wartosc);
     return *this;

@@ -18,6 +18,8 @@ public:
     // A text; NIL empties the memo. CR LF, a lone CR or LF break lines.
     PoleOpisu& UstawDana(const runtime::Value& wartosc, std::optional<bool> zDanych = std::nullopt) override;
     runtime::Value PobierzDana() const override;
+    // Of a text the user changed: a character code page 852 lacks.
+    std::optional<std::string> bladWartosci() const override;
     PoleOpisu& setData(const runtime::Value& wartosc);
     std::string getData() const;
 

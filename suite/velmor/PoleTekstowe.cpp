@@ -90,6 +90,16 @@ runtime::Value PoleTekstowe::PobierzDana() const {
     return brakuje > 0 ? tekst + runtime::Space(brakuje) : tekst;
 }
 
+std::optional<std::string> PoleTekstowe::bladWartosci() const {
+    if (!zmienionaPrzezUzytkownika()) return std::nullopt;
+    const std::string tekst = editBuffer();
+    if (auto blad = znakSpozaDanych(tekst)) return blad;
+    const size_t znaki = runtime::doU32(tekst).size();
+    if (stan_->dlugosc > 0 && znaki > static_cast<size_t>(stan_->dlugosc))
+        return "tekst ma " + std::to_string(znaki) + " znaków, a pole mieści " + std::to_string(stan_->dlugosc) + ".";
+    return std::nullopt;
+}
+
 bool PoleTekstowe::brakWartosci() const { return runtime::AllTrim(editBuffer()).empty(); }
 
 std::string PoleTekstowe::getData() const { return PobierzDana().tekst(); }

@@ -26,6 +26,9 @@ public:
     // A text; NIL empties the field.
     PoleTekstowe& UstawDana(const runtime::Value& wartosc, std::optional<bool> zDanych = std::nullopt) override;
     runtime::Value PobierzDana() const override;
+    // Of a text the user changed: a character code page 852 lacks, or more characters than the length.
+    // A text set in code is the window's own and stays as it is.
+    std::optional<std::string> bladWartosci() const override;
 
     bool brakWartosci() const;  // nothing but blanks
     std::string getData() const;  // as PobierzDana

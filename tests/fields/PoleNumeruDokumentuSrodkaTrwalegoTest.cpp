@@ -436,6 +436,50 @@ TEST_F(NumerDokumentu, ParsowanieNieZmieniaTrybu) {
     EXPECT_EQ(p.numer(), 1);
 }
 
+struct NumerZapisany {
+    const char* nazwa;
+    const char* numer;
+    bool mozeBycDowolny;
+    bool dowolny;        // shown in free-form mode
+    const char* pokazany;  // what the field gives back
+};
+
+std::ostream& operator<<(std::ostream& os, const NumerZapisany& n) { return os << n.nazwa; }
+
+class NumerZDanych : public NumerDokumentu, public ::testing::WithParamInterface<NumerZapisany> {};
+
+// A stored number the year's format does not give back was typed free-form: it comes back as typed and
+// passes the checks without the series; a number of the series stays in its parts.
+TEST_P(NumerZDanych, NumerSpozaSeriiPokazanyJakWpisany) {
+    const NumerZapisany& n = GetParam();
+    dokument("OT", Miesiac, 1);
+    Pole& p = pole();
+    const std::string proponowany = p.pobierzDana();
+    p.mozeBycDowolny = n.mozeBycDowolny;
+    p.ustawDana(n.numer);
+    EXPECT_EQ(p.czyDowolny(), n.dowolny);
+    EXPECT_EQ(runtime::AllTrim(p.pobierzDana()), n.pokazany);
+    if (n.dowolny) {
+        EXPECT_TRUE(p.oDowolny->isVisible());
+        EXPECT_FALSE(p.brakWartosci());
+        EXPECT_TRUE(p.waliduj());
+        EXPECT_TRUE(komunikaty.wszystkie().empty());
+        // Back in the series the parts show the serial proposed before.
+        p.czyDowolny(false);
+        EXPECT_EQ(p.pobierzDana(), proponowany);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numery, NumerZDanych,
+    ::testing::Values(NumerZapisany{"Dowolny", "FV-WLASNY", true, true, "FV-WLASNY"},
+                      NumerZapisany{"DowolnyZOdstepami", "FV 12/2025 A   ", true, true, "FV 12/2025 A"},
+                      NumerZapisany{"BilansuOtwarcia", "1/2025", true, true, "1/2025"},
+                      NumerZapisany{"ZSerii", "0007/05/2024", true, false, "0007/05/2024"},
+                      NumerZapisany{"Pusty", "", true, false, "0000/00/2025"},
+                      NumerZapisany{"BezTrybuDowolnego", "FV-WLASNY", false, false, "0000/00/2025"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
 // ---- Validation and the missing value -------------------------------------------------------------------
 
 enum class Cel { Brak, Numer, Miesiac, Dowolny };

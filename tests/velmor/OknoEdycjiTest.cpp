@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -23,7 +24,9 @@
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/Fokus.h"
+#include "suite/velmor/Napis.h"
 #include "suite/velmor/OknoEdycji.h"
+#include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/Plan.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
@@ -103,6 +106,7 @@ public:
     }
 
     PoleTekstowe& pole(int n) { return *static_cast<PoleTekstowe*>(Pole[n]); }
+    velmor::PoleDaty& data() { return *static_cast<velmor::PoleDaty*>(Pole[5]); }
     std::string pokazane(int n) { return runtime::RTrim(pole(n).PobierzDana().tekst()); }
     void zapisz(const std::string& nazwa) {
         const bool naObszarze = trisko::Select() == WorkSpace;
@@ -303,6 +307,181 @@ TEST_F(OknoEdycjiTest, NieprawidlowePolePokazujeKomunikatIDajeFokus) {
     EXPECT_TRUE(testy::fokus(o.pole(2))->hasFocus());
     EXPECT_EQ(rekord(2), (Lista{"ST/2", "Dźwig"}));
     EXPECT_THROW(o.NieprawidlowePole("Puste pole", 3), runtime::BladWykonania);
+}
+
+// ---- What cannot be stored as typed --------------------------------------------------------------------
+
+// The test window with "Data nabycia" in slot 5 (DATA_ZAK) and a labelled "Podstawa" of 25 characters in
+// slot 6, written with the rest.
+class OknoEdycjiWpisane : public OknoEdycjiTest {
+protected:
+    OknoProby& otworzZDatami() {
+        otworzKartoteke();
+        OknoProby& o = otworz(2, [](OknoProby& okno) {
+            okno.wTworzPola = [](OknoProby& w) {
+                new velmor::Napis(&w.drawingArea(), Punkt(400, 120), "Data nabycia");
+                w.Pole[5] = &(new velmor::PoleDaty(&w.drawingArea(), Punkt(500, 120)))->create();
+                new velmor::Napis(&w.drawingArea(), Punkt(400, 90), "Podstawa");
+                w.Pole[6] = &(new PoleTekstowe(&w.drawingArea(), Punkt(500, 90), velmor::Rozmiar(200, 20), 25))->create();
+            };
+            okno.wZapiszZmiany = [](OknoProby& w) {
+                trisko::FieldPut("DATA_ZAK", w.data().PobierzDana());
+                trisko::FieldPut("PODSTAWA", w.pole(6).PobierzDana());
+            };
+        });
+        QApplication::setActiveWindow(testy::widzet(o));
+        return o;
+    }
+    static void wpisz(velmor::Kontrolka& k, const char* tekst) {
+        QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(testy::fokus(k), Qt::Key_Backspace);
+        QTest::keyClicks(testy::fokus(k), tekst);
+    }
+    std::string zapisane(const char* pole) const {
+        trisko::ZachowajObszar wybrany;
+        trisko::Select(kartoteka);
+        const int przed = trisko::RecNo();
+        trisko::dbGoto(2);
+        std::string w = runtime::AllTrim(tekstPola(pole));
+        trisko::dbGoto(przed);
+        return w;
+    }
+};
+
+struct Dzien {
+    const char* nazwa;
+    const char* dzien;
+    const char* miesiac;
+    const char* rok;
+    const char* blad;     // the rest of the message after the field's name; nullptr: saved
+    const char* zapisany;  // DATA_ZAK afterwards
+};
+
+std::ostream& operator<<(std::ostream& os, const Dzien& d) { return os << d.nazwa; }
+
+class DataWOknie : public OknoEdycjiWpisane, public ::testing::WithParamInterface<Dzien> {};
+
+TEST_P(DataWOknie, DataKtorejNieMaNazwanaPrzedZapisemAOknoZostajeZWpisanym) {
+    const Dzien& d = GetParam();
+    OknoProby& o = otworzZDatami();
+    velmor::PoleDaty& data = o.data();
+    wpisz(data.Pole(1), d.dzien);
+    wpisz(data.Pole(2), d.miesiac);
+    wpisz(data.Pole(3), d.rok);
+    o.pole(4).UstawDana("Dźwig samojezdny");
+    o.przebieg.clear();
+    o.nacisnij(OknoEdycji::PrzyciskZapisz);
+    if (d.blad) {
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+                  Lista{std::string("Pole „Data nabycia”: ") + d.blad});
+        EXPECT_TRUE(o.przebieg.empty()) << "no hook runs";
+        EXPECT_TRUE(o.otwarte());
+        EXPECT_EQ(data.Pole(1).editBuffer(), d.dzien);
+        EXPECT_EQ(data.Pole(2).editBuffer(), d.miesiac);
+        EXPECT_EQ(data.Pole(3).editBuffer(), d.rok);
+        EXPECT_TRUE(testy::fokus(data.Pole(1))->hasFocus());
+        // Leaving it asks first: what was typed has not been saved.
+        komunikaty.odpowiedz(false);
+        o.nacisnij(OknoEdycji::PrzyciskAnuluj);
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Lista{OknoEdycji::TekstPorzucenia});
+        EXPECT_TRUE(o.otwarte());
+    } else {
+        EXPECT_TRUE(komunikaty.wszystkie().empty());
+        EXPECT_FALSE(o.otwarte());
+    }
+    EXPECT_EQ(zapisane("DATA_ZAK"), d.zapisany);
+    EXPECT_EQ(zapisane("NAZWA"), d.blad ? "Dźwig" : "Dźwig samojezdny");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dni, DataWOknie,
+    ::testing::Values(Dzien{"PrzestepnyLuty29", "29", "02", "2024", nullptr, "20240229"},
+                      Dzien{"ZwyklyLuty29", "29", "02", "2025", "nie ma takiego dnia: 29.02.2025.", ""},
+                      Dzien{"Luty31", "31", "02", "2025", "nie ma takiego dnia: 31.02.2025.", ""},
+                      Dzien{"Kwiecien31", "31", "04", "2025", "nie ma takiego dnia: 31.04.2025.", ""},
+                      Dzien{"DzienZero", "00", "01", "2025", "nie ma takiego dnia: 00.01.2025.", ""},
+                      Dzien{"Styczen32", "32", "01", "2025", "nie ma takiego dnia: 32.01.2025.", ""},
+                      Dzien{"MiesiacTrzynasty", "10", "13", "2025", "nie ma takiego dnia: 10.13.2025.", ""},
+                      Dzien{"JednocyfrowyDzien", "1", "6", "2025", nullptr, "20250601"},
+                      Dzien{"Grudzien31", "31", "12", "2025", nullptr, "20251231"},
+                      Dzien{"BezMiesiaca", "15", "", "2025", "niepełna data.", ""},
+                      Dzien{"BezDnia", "", "06", "2025", "niepełna data.", ""},
+                      Dzien{"RokDwucyfrowy", "15", "06", "25", "niepełna data.", ""},
+                      Dzien{"PustaDozwolona", "", "", "", nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(OknoEdycjiWpisane, ZlaDataWyprzedzaRegulyOkna) {
+    OknoProby& o = otworzZDatami();
+    // The window's own rule would fail too; the date is told first and alone.
+    o.pole(2).UstawDana("");
+    wpisz(o.data().Pole(1), "31");
+    wpisz(o.data().Pole(2), "02");
+    wpisz(o.data().Pole(3), "2025");
+    o.nacisnij(OknoEdycji::PrzyciskZapisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              Lista{"Pole „Data nabycia”: nie ma takiego dnia: 31.02.2025."});
+    // Once it is right, the window's own rules follow.
+    wpisz(o.data().Pole(1), "28");
+    komunikaty.wyczysc();
+    o.nacisnij(OknoEdycji::PrzyciskZapisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Lista{TekstBrakuNumeru});
+}
+
+TEST_F(OknoEdycjiWpisane, DataWylaczonaZDniemDoEdycjiSprawdzana) {
+    OknoProby& o = otworzZDatami();
+    velmor::PoleDaty& data = o.data();
+    data.UstawDana(runtime::Data::z(10, 2, 2025));
+    data.disable();
+    data.Pole(1).enable();
+    wpisz(data.Pole(1), "30");
+    o.pole(4).UstawDana("Dźwig samojezdny");
+    o.nacisnij(OknoEdycji::PrzyciskZapisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              Lista{"Pole „Data nabycia”: nie ma takiego dnia: 30.02.2025."});
+    EXPECT_TRUE(o.otwarte());
+    EXPECT_EQ(zapisane("DATA_ZAK"), "");
+}
+
+// A text that reached the field past its own checks (the widget's text put in directly, as no key does)
+// is told, not stored cut or changed; a text set in code stays the window's own.
+struct Tekst {
+    const char* nazwa;
+    const char* tekst;
+    const char* blad;
+};
+
+std::ostream& operator<<(std::ostream& os, const Tekst& t) { return os << t.nazwa; }
+
+class TekstWOknie : public OknoEdycjiWpisane, public ::testing::WithParamInterface<Tekst> {};
+
+TEST_P(TekstWOknie, TekstNiedajacySieZapisacNazwanyPrzedZapisem) {
+    const Tekst& t = GetParam();
+    OknoProby& o = otworzZDatami();
+    static_cast<QLineEdit*>(testy::fokus(o.pole(6)))->setText(QString::fromUtf8(t.tekst));
+    o.nacisnij(OknoEdycji::PrzyciskZapisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Lista{std::string("Pole „Podstawa”: ") + t.blad});
+    EXPECT_TRUE(o.otwarte());
+    EXPECT_EQ(o.pole(6).editBuffer(), t.tekst);
+    EXPECT_EQ(zapisane("PODSTAWA"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teksty, TekstWOknie,
+    ::testing::Values(Tekst{"Cyrylica", "Решение 7", "znaku „Р” nie można zapisać w danych programu."},
+                      Tekst{"Emoji", "Decyzja 😀", "znaku „😀” nie można zapisać w danych programu."},
+                      Tekst{"ZaDlugi", "Decyzja zarządu nr 12/2025 z dnia", "tekst ma 33 znaków, a pole mieści 25."}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(OknoEdycjiWpisane, TekstPolskiWPelnejDlugosciZapisanyJakWidac) {
+    OknoProby& o = otworzZDatami();
+    o.pole(4).UstawDana("Dźwig wieżowy");
+    const std::string podstawa = "Decyzja zarządu nr 12/202";  // 25 characters, the field's width
+    static_cast<QLineEdit*>(testy::fokus(o.pole(6)))->setText(QString::fromUtf8(podstawa.c_str()));
+    o.data().UstawDana(Value());
+    o.nacisnij(OknoEdycji::PrzyciskZapisz);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_FALSE(o.otwarte());
+    EXPECT_EQ(zapisane("PODSTAWA"), podstawa);
 }
 
 // How the window is left, what was changed, the answer to the question (none: no question) and what

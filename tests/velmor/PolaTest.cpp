@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,48 @@ TEST_F(Pola, ZnakSpozaStronyKodowej852OdrzuconyZKomunikatemPrzyPolu) {
     EXPECT_EQ(pole.editBuffer(), "złąü");
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::ShowHelp),
               std::vector<std::string>{"Znaku „€” nie można zapisać w danych programu."});
+}
+
+struct ZnakSpoza {
+    const char* nazwa;
+    const char* wpisane;  // each element one key, as a keyboard layout gives it
+    const char* zostaje;
+    const char* znak;
+};
+
+std::ostream& operator<<(std::ostream& os, const ZnakSpoza& z) { return os << z.nazwa; }
+
+class ZnakSpozaStrony : public Pola, public ::testing::WithParamInterface<ZnakSpoza> {};
+
+// Every character the tables' code page lacks is refused the same way, with the tooltip at the field.
+TEST_P(ZnakSpozaStrony, OdrzuconyZPodpowiedziaPrzyPolu) {
+    const ZnakSpoza& z = GetParam();
+    testy::SkryptowaneKomunikatyGui komunikaty;
+    auto& pole = (new velmor::PoleTekstowe(obszar(), Punkt(10, 10), Rozmiar(100, 20), 25))->create();
+    for (const char32_t c : QString::fromUtf8(z.wpisane).toStdU32String()) {
+        QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(testy::fokus(pole), &wcisniety);
+    }
+    EXPECT_EQ(pole.editBuffer(), z.zostaje);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::ShowHelp),
+              std::vector<std::string>{std::string("Znaku „") + z.znak + "” nie można zapisać w danych programu."});
+    EXPECT_FALSE(pole.bladWartosci());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pola, ZnakSpozaStrony,
+                         ::testing::Values(ZnakSpoza{"Cyrylica", "Hala Ж", "Hala ", "Ж"},
+                                           ZnakSpoza{"Emoji", "Hala😀", "Hala", "😀"},
+                                           ZnakSpoza{"Grecka", "αB", "B", "α"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(Pola, WklejonyTekstNieDluzszyNizPole) {
+    auto& pole = (new velmor::PoleTekstowe(obszar(), Punkt(10, 10), Rozmiar(100, 20), 25))->create();
+    QApplication::clipboard()->setText("Decyzja zarządu nr 12/2025 z dnia 3 marca");
+    QTest::keyClick(testy::fokus(pole), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_LE(QString::fromStdString(pole.editBuffer()).size(), 25);
+    pisz(pole, "Decyzja zarzadu nr 12/2025 z dnia");
+    EXPECT_EQ(pole.editBuffer(), "Decyzja zarzadu nr 12/202");
+    EXPECT_FALSE(pole.bladWartosci());
 }
 
 TEST_F(Pola, ZaznaczenieTekstuOdJedynki) {

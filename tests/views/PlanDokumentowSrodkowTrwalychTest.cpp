@@ -226,6 +226,63 @@ TEST_F(ListaDokumentowWidok, UsuniecieLTIPTCofaZmianySrodka) {
     EXPECT_EQ(numery(), (Teksty{"BO 1/2025", "MT 1/2025", "OT 1/2025", "OT 2/2025", "PK 1/2025"}));
 }
 
+// ST/002 moved once more, from "Hala B" to "Hala C", after its first change of place; a change of
+// place of another asset entered last.
+class ListaDokumentowDwieZmianyMiejsca : public ListaDokumentowWidok {
+protected:
+    void SetUp() override {
+        ListaDokumentowWidok::SetUp();
+        dok("PT", "PT 2/2025", "ST/002",
+            {{"DATA_ZMIAN", Data::z(20, 4, 2025)}, {"PODSTAWA", "Decyzja 9"}, {"MIEJSCE_ST", "Hala B"},
+             {"MIEJSCE_NW", "Hala C"}});
+        dok("PT", "PT 3/2025", "ST/003", {{"MIEJSCE_ST", "Biuro"}, {"MIEJSCE_NW", "Magazyn"}});
+        trisko::ZachowajObszar zachowany;
+        trisko::OtworzZbior("SRODKI", 1);
+        ASSERT_TRUE(trisko::dbSeek(Value(runtime::PadR("ST/002", 20))));
+        ASSERT_TRUE(trisko::RecLock());
+        trisko::FieldPut("MIEJSCE", Value("Hala C"));
+        trisko::RecUnlock();
+        trisko::ZamknijZbior(true);
+    }
+    // "Usuń" pressed on the document; the question, when one is expected, answered yes.
+    void usun(const std::string& cNumer, bool lPytanie) {
+        komunikaty.wyczysc();
+        naDokumencie(cNumer);
+        if (lPytanie) komunikaty.odpowiedz(true);
+        kliknij(*widok->Ramka->przyciski()[4]);
+    }
+    Teksty zmianyMiejsca() {
+        Teksty w;
+        for (const std::string& n : numery())
+            if (n.starts_with("PT")) w.push_back(n);
+        return w;
+    }
+};
+
+TEST_F(ListaDokumentowDwieZmianyMiejsca, WczesniejszejNieUsuwaPokiPoNiejJestPozniejsza) {
+    otworzWidok();
+    usun("PT 1/2025", false);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              Teksty{std::string(V::TekstPozniejszaZmianaMiejsca) + "PT 2/2025."});
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+    EXPECT_EQ(zmianyMiejsca(), (Teksty{"PT 1/2025", "PT 2/2025", "PT 3/2025"}));
+    EXPECT_EQ(srodek("ST/002", "MIEJSCE"), "Hala C");
+}
+
+TEST_F(ListaDokumentowDwieZmianyMiejsca, OdNajpozniejszejCofaMiejscaPoKolei) {
+    otworzWidok();
+    // The change of place of another asset entered later does not hold the asset's latest one.
+    usun("PT 2/2025", true);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Teksty{V::PytanieUsuniecia});
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+    EXPECT_EQ(srodek("ST/002", "MIEJSCE"), "Hala B");
+    usun("PT 1/2025", true);
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+    EXPECT_EQ(srodek("ST/002", "MIEJSCE"), "Hala A");
+    EXPECT_EQ(zmianyMiejsca(), Teksty{"PT 3/2025"});
+    EXPECT_EQ(srodek("ST/003", "MIEJSCE"), "");
+}
+
 TEST_F(ListaDokumentowWidok, OdmowaWPytaniuNicNieZmienia) {
     V& w = otworzWidok();
     naDokumencie("LT 1/2025");

@@ -1,0 +1,116 @@
+// The register's notes and filter dialogs take only what the tables can hold: a character code page 852
+// lacks is refused at its field with the tooltip, and the notes stored with "OK" are what the dialog shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/SrodkiTrwale.h"
+#include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Rejestr.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/velmor/OknoModalne.h"
+#include "suite/velmor/PoleOpisu.h"
+#include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/Przycisk.h"
+#include "suite/velmor/PrzyciskZIkona.h"
+#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Widzety.h"
+#include "tests/views/SrodowiskoHistorii.h"
+#include "views/PlanEwidencjiSrodkowTrwalych.h"
+
+namespace {
+
+using runtime::Value;
+using testy::RodzajKomunikatu;
+using K = PlanEwidencjiSrodkowTrwalych;
+using Teksty = std::vector<std::string>;
+
+class WpisaneWKartotece : public testy::HistoriaSrodowisko {
+protected:
+    void SetUp() override {
+        HistoriaSrodowisko::SetUp();
+        modul.init();
+        runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
+        runtime::pub().MiesiacKsiegowy = 6;
+        for (const char* t : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(t);
+        dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"NAZWA", "Koparka"}, {"UWAGI", "Stare"}});
+        widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
+        ASSERT_TRUE(widok);
+        testy::przetworzZdarzenia();
+        trisko::Select(widok->WorkSpace);
+        trisko::dbGoto(1);
+    }
+    void TearDown() override {
+        testy::przetworzZdarzenia();
+        widok.reset();
+        HistoriaSrodowisko::TearDown();
+    }
+    // Types the text at the end of the control, each character as a keyboard layout gives it.
+    static void pisz(velmor::Kontrolka& k, const std::string& tekst) {
+        QWidget* w = testy::fokus(k);
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        for (const char32_t c : QString::fromStdString(tekst).toStdU32String()) {
+            QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
+            QApplication::sendEvent(w, &wcisniety);
+        }
+    }
+    template <class T>
+    static std::vector<T*> kontrolki(velmor::OknoModalne& okno) {
+        std::vector<T*> w;
+        for (velmor::Kontrolka* k : okno.drawingArea().childList())
+            if (auto* t = dynamic_cast<T*>(k)) w.push_back(t);
+        return w;
+    }
+    static velmor::Przycisk& przycisk(velmor::OknoModalne& okno, const std::string& cPodpis) {
+        for (auto* p : kontrolki<velmor::PrzyciskZIkona>(okno)) {
+            auto* b = qobject_cast<QAbstractButton*>(testy::widzet(*p));
+            if (b && b->text().toStdString() == cPodpis) return *p;
+        }
+        throw std::runtime_error(cPodpis);
+    }
+    Teksty podpowiedzi() const { return komunikaty.teksty(RodzajKomunikatu::ShowHelp); }
+
+    SrodkiTrwale modul;
+    std::shared_ptr<K> widok;
+};
+
+TEST_F(WpisaneWKartotece, NotatkiBezZnakowSpozaStronyZapisaneJakWidac) {
+    widok->notatkis();
+    ASSERT_TRUE(widok->Notatki);
+    pisz(*widok->Notatki, " – Ц serwis 😀 w lipcu");
+    EXPECT_EQ(podpowiedzi(), (Teksty{"Znaku „–” nie można zapisać w danych programu.",
+                                     "Znaku „Ц” nie można zapisać w danych programu.",
+                                     "Znaku „😀” nie można zapisać w danych programu."}));
+    const std::string widac = widok->Notatki->getData();
+    EXPECT_EQ(widac, "Stare   serwis  w lipcu");
+    QTest::mouseClick(testy::fokus(przycisk(*widok->oknoNotatek(), "OK")), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(widok->oknoNotatek());
+    trisko::Select(widok->WorkSpace);
+    trisko::dbGoto(1);
+    EXPECT_EQ(runtime::RTrim(trisko::FieldGet("UWAGI").tekst()), widac);
+}
+
+TEST_F(WpisaneWKartotece, PolaFiltruOdrzucajaZnakSpozaStrony) {
+    widok->UstawFiltr();
+    ASSERT_TRUE(widok->oknoFiltru());
+    const auto pola = kontrolki<velmor::PoleTekstowe>(*widok->oknoFiltru());
+    ASSERT_FALSE(pola.empty());
+    for (velmor::PoleTekstowe* p : pola) {
+        komunikaty.wyczysc();
+        p->UstawDana("");
+        pisz(*p, "ST/Я1");
+        EXPECT_EQ(runtime::RTrim(p->PobierzDana().tekst()), "ST/1");
+        EXPECT_EQ(podpowiedzi(), Teksty{"Znaku „Я” nie można zapisać w danych programu."});
+    }
+    QTest::mouseClick(testy::fokus(przycisk(*widok->oknoFiltru(), "Anuluj")), Qt::LeftButton);
+}
+
+}  // namespace
