@@ -297,7 +297,7 @@ FunkcjeAmortyzacji::Przeliczenie FunkcjeAmortyzacji::przelicz(int nMiesiac, bool
 double FunkcjeAmortyzacji::odpisMiesiaca(int nRok, int nMiesiac) {
     const int nRokKsiegowy = runtime::pub().RokKsiegowy;
     if (nRok == nRokKsiegowy) return przelicz(nMiesiac, false).nOdpis;
-    if (nRok < nRokKsiegowy) return 0;
+    if (nRok < nRokKsiegowy || nMiesiac < 1 || nMiesiac > 12) return 0;
 
     trisko::ZachowajObszar obszar;
     Srodek s = czytajSrodek();

@@ -35,7 +35,7 @@ public:
     // The write-off of month nMiesiac of year nRok for the current SRODKI record, nothing settled or
     // stored: for RokKsiegowy przelicz's without saving; for a later year the months not yet computed
     // and the opening balances up to that year are projected as the runs and the balances make them; 0
-    // for an earlier year.
+    // for an earlier year or a later year's month outside 1-12.
     static double odpisMiesiaca(int nRok, int nMiesiac);
 
     // The method, coefficient and monthly write-off the opening balance gives an asset carried into the
