@@ -2,10 +2,6 @@
 // cells, the row colours, the bar and its menus, and the operations behind them.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -39,6 +35,7 @@
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
+#include "tests/support/trisko/BlokadaInnegoProcesu.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
@@ -565,46 +562,11 @@ TEST_F(KartotekaSrodowisko, DrukujeListeZFiltrem) {
 
 namespace {
 
-// Another process holds the lock of an asset for its lifetime.
-class KartotekaBlokadaInnego {
-public:
-    explicit KartotekaBlokadaInnego(int rekord) {
-        int doRodzica[2];
-        if (::pipe(doRodzica) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            char c = 'X';
-            try {
-                trisko::OtworzZbior("SRODKI");
-                trisko::dbGoto(rekord);
-                if (trisko::RecLock()) c = 'L';
-            } catch (...) {
-            }
-            if (::write(doRodzica[1], &c, 1) != 1) ::_exit(2);
-            for (;;) ::pause();
-        }
-        char c = 0;
-        const bool zablokowany = ::read(doRodzica[0], &c, 1) == 1 && c == 'L';
-        ::close(doRodzica[0]);
-        ::close(doRodzica[1]);
-        if (!zablokowany) throw std::runtime_error("blokada");
-    }
-    ~KartotekaBlokadaInnego() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    KartotekaBlokadaInnego(const KartotekaBlokadaInnego&) = delete;
-    KartotekaBlokadaInnego& operator=(const KartotekaBlokadaInnego&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
-
 TEST_F(KartotekaSrodowisko, ZablokowanyRekordNieGubiNotatek) {
     runtime::pub().host.wersjaSieciowa = true;
     // Nothing open when the other process starts, so that the two share no open file.
     trisko::PulaZbiorow::zamknijWszystkie();
-    auto inny = std::make_unique<KartotekaBlokadaInnego>(4);
+    auto inny = std::make_unique<testy::BlokadaInnegoProcesu>(4);
     K& w = naRekordzie(4);
     w.notatkis();
     ASSERT_TRUE(w.Notatki);
