@@ -1,6 +1,6 @@
 #pragma once
-// Typing into a field as the user does: what the field shows is selected and typed over (ASCII text:
-// the test library types no other characters).
+// Acting on controls as the user does: a button pressed with the mouse; typing into a field, what the
+// field shows selected and typed over (ASCII text: the test library types no other characters).
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -8,6 +8,8 @@
 #include "tests/support/velmor/Widzety.h"
 
 namespace testy {
+
+inline void kliknij(const velmor::Kontrolka& k) { QTest::mouseClick(fokus(k), Qt::LeftButton); }
 
 inline void wpisz(const velmor::Kontrolka& k, const QString& tekst) {
     QWidget* w = fokus(k);
