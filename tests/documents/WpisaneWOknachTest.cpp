@@ -30,9 +30,7 @@
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -80,16 +78,13 @@ std::shared_ptr<velmor::OknoEdycji> otworzOkno(Okno okno, int kartoteka) {
     return nullptr;
 }
 
-class WpisaneWOknach : public testy::SrodowiskoTabel {
+class WpisaneWOknach : public testy::SrodowiskoOkna<velmor::OknoEdycji> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
+        SrodowiskoOkna::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
         runtime::pub().FIRMA = Value("FIRMA SP. J.");
         Data::ustawZegar([] { return Data::z(20, 6, 2025); });
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
         dopiszDo("SRODKI", Koparka);
         dopiszDo("DOKUMENT", {{"DOKUMENT", "OT"}, {"NUMER_DOK", "0001/05/2024"}, {"NUMER_DOKS", true},
                               {"NR_INWEN", "ST/001"}, {"DATA_DOK", Data::z(14, 5, 2024)}, {"ROZLICZ", true}});
@@ -97,20 +92,15 @@ protected:
         trisko::dbGoto(1);
     }
     void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
+        zamknijOkno();
         Data::ustawZegar(nullptr);
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     velmor::OknoEdycji& otworz(Okno o) {
         okno = otworzOkno(o, kartoteka);
         QApplication::setActiveWindow(testy::widzet(*okno));
         return *okno;
-    }
-    void zapisz() const {
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
     }
     // Replaces the text of a control with keys, each character as a keyboard layout gives it.
     static void wpisz(velmor::Kontrolka& k, const std::string& tekst) {
@@ -136,11 +126,6 @@ protected:
         trisko::ZamknijZbior();
         return w;
     }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<velmor::OknoEdycji> okno;
 };
 
 // ---- Dates ---------------------------------------------------------------------------------------------
@@ -240,7 +225,7 @@ TEST_F(WpisaneWOknach, PoPoprawieniuDatyZapisTaki) {
     EXPECT_EQ(tabela("DOKUMENT")[1][8], "20250510");
     // Leaving now asks, for what was typed is not saved.
     komunikaty.odpowiedz(false);
-    QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskAnuluj]), Qt::LeftButton);
+    nacisnij(velmor::OknoEdycji::PrzyciskAnuluj);
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Teksty{velmor::OknoEdycji::TekstPorzucenia});
     ASSERT_TRUE(okno->otwarte());
 
