@@ -35,7 +35,7 @@
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "tests/documents/SrodowiskoOkna.h"
-#include "tests/support/velmor/Okna.h"
+#include "tests/support/orvik/Ksiega.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -45,6 +45,7 @@ using orvik::EdycjaWpisu;
 using runtime::Data;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::edytory;
 using testy::kliknij;
 using velmor::Punkt;
 using velmor::Rozmiar;
@@ -66,8 +67,6 @@ const Data Dzis = Data::z(20, 6, 2025);
 testy::PolaRekordu z(testy::PolaRekordu pola, const testy::PolaRekordu& zmiany) {
     return testy::zmienione(std::move(pola), zmiany);
 }
-
-std::vector<EdycjaWpisu*> edytory() { return testy::otwarteOkna<EdycjaWpisu>(); }
 
 std::string tekst(const Value& v) { return runtime::RTrim(v.tekst()); }
 
