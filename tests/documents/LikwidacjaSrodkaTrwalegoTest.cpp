@@ -629,8 +629,7 @@ TEST_F(LikwidacjaKsiegowanie, ZOknaDoKsiegiRokuNazwaSkroconaFirmyWKolumnie13) {
 
 TEST_F(LikwidacjaKsiegowanie, ZOknaDataInnegoRokuOdmowionaBezEdytora) {
     L& o = otworz();
-    QTest::keyClick(testy::fokus(data(S::Data).Pole(3)), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(data(S::Data).Pole(3)), "2024");
+    testy::wpisz(data(S::Data).Pole(3), "2024");
     ASSERT_EQ(data(S::Data).PobierzDana().data().rok(), 2024);
     const std::string cData = runtime::DToC(data(S::Data).PobierzDana().data());
     testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"), [](QWidget& m) { QTest::keyClick(&m, Qt::Key_Z); });

@@ -31,6 +31,7 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
 #include "tests/documents/SrodowiskoOkna.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -107,10 +108,7 @@ protected:
         QWidget* w = testy::fokus(k);
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w, Qt::Key_Backspace);
-        for (const char32_t c : QString::fromStdString(tekst).toStdU32String()) {
-            QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
-            QApplication::sendEvent(w, &wcisniety);
-        }
+        testy::piszKlawiszami(k, QString::fromStdString(tekst));
     }
     // Every record of a table, every field as text.
     std::vector<Teksty> tabela(const char* nazwa) const {

@@ -98,10 +98,7 @@ protected:
         emit lista->activated(indeks);
     }
     // The user's text replacing what a field shows.
-    static void wpisz(velmor::Kontrolka& pole, const char* tekst) {
-        QTest::keyClick(testy::fokus(pole), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(pole), QString::fromUtf8(tekst));
-    }
+    static void wpisz(velmor::Kontrolka& pole, const char* tekst) { testy::wpisz(pole, QString::fromUtf8(tekst)); }
 
     // The entries of the year's ledger table, read in an area of the test's own.
     int liczbaWpisow() {

@@ -21,6 +21,7 @@
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/views/SrodowiskoHistorii.h"
 #include "views/PlanEwidencjiSrodkowTrwalych.h"
@@ -54,12 +55,8 @@ protected:
     }
     // Types the text at the end of the control, each character as a keyboard layout gives it.
     static void pisz(velmor::Kontrolka& k, const std::string& tekst) {
-        QWidget* w = testy::fokus(k);
-        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
-        for (const char32_t c : QString::fromStdString(tekst).toStdU32String()) {
-            QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
-            QApplication::sendEvent(w, &wcisniety);
-        }
+        QTest::keyClick(testy::fokus(k), Qt::Key_End, Qt::ControlModifier);
+        testy::piszKlawiszami(k, QString::fromStdString(tekst));
     }
     template <class T>
     static std::vector<T*> kontrolki(velmor::OknoModalne& okno) {
