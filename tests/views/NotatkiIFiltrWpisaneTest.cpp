@@ -23,7 +23,7 @@
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
-#include "tests/views/SrodowiskoHistorii.h"
+#include "tests/views/SrodowiskoKartoteki.h"
 #include "views/PlanEwidencjiSrodkowTrwalych.h"
 
 namespace {
@@ -33,25 +33,17 @@ using testy::RodzajKomunikatu;
 using K = PlanEwidencjiSrodkowTrwalych;
 using Teksty = std::vector<std::string>;
 
-class WpisaneWKartotece : public testy::HistoriaSrodowisko {
+class WpisaneWKartotece : public testy::SrodowiskoKartoteki {
 protected:
     void SetUp() override {
-        HistoriaSrodowisko::SetUp();
-        modul.init();
+        SrodowiskoKartoteki::SetUp();
         runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
-        runtime::pub().MiesiacKsiegowy = 6;
-        for (const char* t : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(t);
         dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"NAZWA", "Koparka"}, {"UWAGI", "Stare"}});
         widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
         ASSERT_TRUE(widok);
         testy::przetworzZdarzenia();
         trisko::Select(widok->WorkSpace);
         trisko::dbGoto(1);
-    }
-    void TearDown() override {
-        testy::przetworzZdarzenia();
-        widok.reset();
-        HistoriaSrodowisko::TearDown();
     }
     // Types the text at the end of the control, each character as a keyboard layout gives it.
     static void pisz(velmor::Kontrolka& k, const std::string& tekst) {
@@ -73,9 +65,6 @@ protected:
         throw std::runtime_error(cPodpis);
     }
     Teksty podpowiedzi() const { return komunikaty.teksty(RodzajKomunikatu::ShowHelp); }
-
-    SrodkiTrwale modul;
-    std::shared_ptr<K> widok;
 };
 
 TEST_F(WpisaneWKartotece, NotatkiBezZnakowSpozaStronyZapisaneJakWidac) {
