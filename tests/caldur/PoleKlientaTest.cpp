@@ -18,6 +18,7 @@
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/support/velmor/ZrzutEkranu.h"
@@ -29,6 +30,7 @@ using caldur::Kontrahent;
 using caldur::PoleKlienta;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 using velmor::Punkt;
 using velmor::Rozmiar;
 
@@ -54,7 +56,6 @@ protected:
     void kartoteka(const std::vector<std::string>& skroty) {
         for (const std::string& s : skroty) ASSERT_TRUE(KartotekaKontrahentow::dodaj({s, "Firma " + s, "", ""}));
     }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
     caldur::WyborKontrahenta& otworzWybor() {
         kliknij(*pole->oWybierz);
         EXPECT_NE(pole->wyborKontrahenta(), nullptr);

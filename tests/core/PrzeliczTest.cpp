@@ -1,24 +1,22 @@
 // The monthly computation of one asset: each case is a tiny register of the accounting year, computed
 // once with the save flag and once without; both must return the same, and only the first may change
 // the tables.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
-#include "suite/dbf/ObszarBlokad.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/trisko/Wartosci.h"
 #include "tests/core/RejestrSrodkow.h"
+#include "tests/support/trisko/ObcaBlokada.h"
 
 namespace {
 
 using runtime::Data;
 using runtime::Value;
+using testy::ObcaBlokada;
 using testy::PolaRekordu;
 
 constexpr int R = testy::RejestrSrodkow::Rok;
@@ -365,25 +363,6 @@ TEST_F(PrzeliczRejestr, PodgladNieOdbieraDokumentuNaliczeniu) {
     EXPECT_DOUBLE_EQ(FunkcjeAmortyzacji::przelicz(3, true).nOdpis, 220);
     EXPECT_DOUBLE_EQ(pole("SRODKI", nSrodek, "WART_INWEN").liczba(), 13200);
 }
-
-// A lock on the asset record held through another open file description, as another process holds it.
-class ObcaBlokada {
-public:
-    ObcaBlokada(const std::filesystem::path& plik, int rekord) : fd_(::open(plik.c_str(), O_RDWR | O_CLOEXEC)) {
-        f_.l_type = F_WRLCK;
-        f_.l_whence = SEEK_SET;
-        f_.l_start = static_cast<off_t>(dbf::ObszarBlokad::rekord(static_cast<uint32_t>(rekord)));
-        f_.l_len = 1;
-    }
-    ~ObcaBlokada() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool zablokuj() { return fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &f_) == 0; }
-
-private:
-    int fd_;
-    struct flock f_ = {};
-};
 
 TEST_F(PrzeliczRejestr, NaprawaSezonuBezZapisuZapisanaPodBlokadaIZwolniona) {
     const int nSrodek = srodek({{"SEZON_M", true}});

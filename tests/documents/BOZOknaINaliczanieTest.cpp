@@ -24,6 +24,7 @@
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "views/PlanDokumentowSrodkowTrwalych.h"
 #include "views/PlanHistoriiSrodkaTrwalego.h"
@@ -68,8 +69,7 @@ protected:
 
     // The user replaces the text of a control.
     static void wpisz(const velmor::Kontrolka& k, const std::string& tekst) {
-        QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(k), QString::fromStdString(tekst));
+        testy::wpisz(k, QString::fromStdString(tekst));
     }
     static void wpiszDate(velmor::PoleDaty& pole, const char* dzien, const char* miesiac, const char* rok) {
         wpisz(pole.Pole(1), dzien);

@@ -35,10 +35,8 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/PrzyciskMiesiecy.h"
 #include "suite/velmor/Przycisk.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/trisko/BlokadaInnegoProcesu.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -46,6 +44,7 @@ namespace {
 using runtime::Data;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::zmienione;
 using velmor::Punkt;
 using S = SlotyOknaEdycji;
 using O = EdycjaSrodkaTrwalego;
@@ -63,16 +62,6 @@ const testy::PolaRekordu Koparka = {
     {"AMORTYZ", 1},              {"ST_AMORT", 24.0},         {"WSKAZNIK", 1.0},
     {"MIES_OA", 100.0},          {"MIES_NAMOR", "202405"}};
 
-testy::PolaRekordu zmienione(testy::PolaRekordu r, const testy::PolaRekordu& zmiany) {
-    for (const auto& [pole, wartosc] : zmiany) {
-        bool jest = false;
-        for (auto& [p, w] : r)
-            if (p == pole) w = wartosc, jest = true;
-        if (!jest) r.emplace_back(pole, wartosc);
-    }
-    return r;
-}
-
 const testy::PolaRekordu Degresywny =
     zmienione(Koparka, {{"NR_INWEN", "ST/002"}, {"NAZWA", "Dźwig"}, {"AMORTYZ", 2}, {"WSKAZNIK", 2.0},
                         {"ST_AMORT", 20.0}, {"MIES_OA", 133.33}});
@@ -89,23 +78,18 @@ const testy::PolaRekordu ZBilansu =
 
 enum Rekord { RKoparka = 1, RDegresywny, RJednorazowy, RSezonowy, RGrunt, RZBilansu };
 
-class EdycjaKarty : public testy::SrodowiskoTabel {
+class EdycjaKarty : public testy::SrodowiskoOkna<O> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         for (const auto* r : {&Koparka, &Degresywny, &Jednorazowy, &Sezonowy, &Grunt, &ZBilansu}) dopiszDo("SRODKI", *r);
         kartoteka = trisko::OtworzZbior("SRODKI");
     }
     void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
+        zamknijOkno();
         trisko::Select(kartoteka);
         trisko::ZamknijZbior();
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     // A write-off record of the asset, or the month's marker of the register (no number).
@@ -140,7 +124,7 @@ protected:
     }
     // The user presses "Zapisz".
     void zapisz() {
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+        SrodowiskoOkna::zapisz();
         testy::przetworzZdarzenia();
     }
 
@@ -162,11 +146,6 @@ protected:
         return w;
     }
     std::vector<std::string> niepowodzenia() const { return komunikaty.teksty(RodzajKomunikatu::Niepowodzenie); }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<O> okno;
 };
 
 // --- building and filling ---
@@ -502,8 +481,7 @@ TEST_F(EdycjaKarty, ZablokowanySrodekNieZapisanyAKartaZostajeZWpisanymi) {
         kartoteka = trisko::OtworzZbior("SRODKI");
         O& o = otworz(RKoparka);
         auto& numer = pole<velmor::PoleTekstowe>(S::NumerZakupu);
-        QTest::keyClick(testy::fokus(numer), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(numer), "FV 13/2024");
+        testy::wpisz(numer, "FV 13/2024");
         zapisz();
         EXPECT_EQ(niepowodzenia(), std::vector<std::string>{velmor::OknoEdycji::TekstBlokady});
         EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());

@@ -19,6 +19,7 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -40,10 +41,7 @@ void PrintTo(const ZmianaKarty& z, std::ostream* os) { *os << z.nazwa; }
 class KartaINaliczanie : public testy::OkresRejestru, public ::testing::WithParamInterface<ZmianaKarty> {
 public:
     // The user replaces the text of a control.
-    static void wpisz(const velmor::Kontrolka& k, const char* tekst) {
-        QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(k), tekst);
-    }
+    static void wpisz(const velmor::Kontrolka& k, const char* tekst) { testy::wpisz(k, tekst); }
     PoleDanychSrodkaTrwalego& dane() const { return *dynamic_cast<PoleDanychSrodkaTrwalego*>(karta->Pole[S::DaneSrodka]); }
     PoleWartosciSrodkaTrwalego& wartosci() const {
         return *dynamic_cast<PoleWartosciSrodkaTrwalego*>(karta->Pole[S::Wartosci]);

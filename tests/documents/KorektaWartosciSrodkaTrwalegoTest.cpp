@@ -31,9 +31,7 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -88,13 +86,10 @@ const testy::PolaRekordu ModernizacjaKoparki = {{"DOKUMENT", "MT"},
                                                 {"DATA_DOK", Data::z(3, 2, 2025)},
                                                 {"WARTOSC", 500.0}};
 
-class KorektaOkno : public testy::SrodowiskoTabel {
+class KorektaOkno : public testy::SrodowiskoOkna<K> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         dopiszDo("SRODKI", Koparka);
         dopiszDo("SRODKI", Przepisany);
         dopiszDo("DOKUMENT", ModernizacjaKoparki);
@@ -108,7 +103,7 @@ protected:
         if (rejestr) rejestr->destroy();
         testy::przetworzZdarzenia();
         rejestr.reset();
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     K& otworz(int rekord = 1, velmor::ProstaPrzegladarka* przegladarka = nullptr) {
@@ -128,9 +123,6 @@ protected:
         pole(S::ZmianaWartosci).UstawDana(wartosc);
         pole(S::ZmianaUmorzenia).UstawDana(umorzenie);
         pole(S::ZmianaOdpisu).UstawDana(odpis);
-    }
-    void zapisz() const {
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
     }
     // The slot whose control holds the keyboard focus, 0 for none.
     int slotFokusu() const {
@@ -170,10 +162,6 @@ protected:
         return trisko::ObszarTrzyma(rekord);
     }
 
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<K> okno;
     std::shared_ptr<RejestrKorekty> rejestr;
 };
 

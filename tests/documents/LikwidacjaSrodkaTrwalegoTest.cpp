@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SrodkiTrwale.h"
@@ -33,10 +34,9 @@
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/RdzenOkna.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/documents/SrodowiskoOkna.h"
+#include "tests/support/orvik/Ksiega.h"
 #include "tests/support/velmor/GdyPokazane.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -45,6 +45,8 @@ using orvik::EdycjaWpisu;
 using runtime::Data;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::edytory;
+using testy::kliknij;
 using velmor::Punkt;
 using velmor::Rozmiar;
 using L = LikwidacjaSrodkaTrwalego;
@@ -63,43 +65,24 @@ const testy::PolaRekordu Koparka = {
 const Data Dzis = Data::z(20, 6, 2025);
 
 testy::PolaRekordu z(testy::PolaRekordu pola, const testy::PolaRekordu& zmiany) {
-    for (const auto& [nazwa, wartosc] : zmiany) {
-        bool zmienione = false;
-        for (auto& [n, w] : pola)
-            if (n == nazwa) w = wartosc, zmienione = true;
-        if (!zmienione) pola.emplace_back(nazwa, wartosc);
-    }
-    return pola;
-}
-
-std::vector<EdycjaWpisu*> edytory() {
-    std::vector<EdycjaWpisu*> wynik;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<EdycjaWpisu*>(velmor::RdzenOkna::oknoWidzetu(w)); o && o->otwarte())
-            wynik.push_back(o);
-    return wynik;
+    return testy::zmienione(std::move(pola), zmiany);
 }
 
 std::string tekst(const Value& v) { return runtime::RTrim(v.tekst()); }
 
-class LikwidacjaOkno : public testy::SrodowiskoTabel {
+class LikwidacjaOkno : public testy::SrodowiskoOkna<L> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
+        SrodowiskoOkna::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
         runtime::pub().FIRMA = Value("FIRMA SP. J.");
         Data::ustawZegar([this] { return dzis; });
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
     }
     void TearDown() override {
         for (EdycjaWpisu* e : edytory()) e->destroy();
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
+        zamknijOkno();
         Data::ustawZegar(nullptr);
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     // The register's work area on its first record, and the window opened for the asset of rekord, as
@@ -135,14 +118,9 @@ protected:
     }
     // The month marker of a computed month of the accounting year.
     void policzonyMiesiac(int miesiac) const { dopiszDo("AMORTYZ", {{"MSC_AMO", miesiac}}); }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
     Data dzis = Dzis;
-    int kartoteka = 0;
     int rekord = 0;
-    std::shared_ptr<L> okno;
 };
 
 // --- fields and filling ---
@@ -651,8 +629,7 @@ TEST_F(LikwidacjaKsiegowanie, ZOknaDoKsiegiRokuNazwaSkroconaFirmyWKolumnie13) {
 
 TEST_F(LikwidacjaKsiegowanie, ZOknaDataInnegoRokuOdmowionaBezEdytora) {
     L& o = otworz();
-    QTest::keyClick(testy::fokus(data(S::Data).Pole(3)), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(data(S::Data).Pole(3)), "2024");
+    testy::wpisz(data(S::Data).Pole(3), "2024");
     ASSERT_EQ(data(S::Data).PobierzDana().data().rok(), 2024);
     const std::string cData = runtime::DToC(data(S::Data).PobierzDana().data());
     testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"), [](QWidget& m) { QTest::keyClick(&m, Qt::Key_Z); });

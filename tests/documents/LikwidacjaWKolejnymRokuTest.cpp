@@ -32,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using runtime::Data;
 using runtime::Value;
+using testy::kliknij;
 using L = LikwidacjaSrodkaTrwalego;
 using S = SlotyOknaEdycji;
 using Odpisy = std::vector<std::string>;
@@ -102,7 +103,6 @@ protected:
         }
         return tekst;
     }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 
     SrodkiTrwale modul;
     std::shared_ptr<L> lt;

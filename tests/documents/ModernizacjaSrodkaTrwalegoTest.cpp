@@ -29,9 +29,7 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -85,13 +83,10 @@ const testy::PolaRekordu WczesniejszaModernizacja = {{"DOKUMENT", "MT"},
 
 const Data Czerwiec = Data::z(12, 6, 2025);
 
-class ModernizacjaOkno : public testy::SrodowiskoTabel {
+class ModernizacjaOkno : public testy::SrodowiskoOkna<M> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         dopiszDo("SRODKI", Koparka);
         dopiszDo("SRODKI", Ujemny);
         dopiszDo("DOKUMENT", WczesniejszaModernizacja);
@@ -105,7 +100,7 @@ protected:
         if (rejestr) rejestr->destroy();
         testy::przetworzZdarzenia();
         rejestr.reset();
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     M& otworz(int rekord = 1, velmor::ProstaPrzegladarka* przegladarka = nullptr) {
@@ -120,9 +115,6 @@ protected:
     }
     PoleNumeruDokumentuSrodkaTrwalego& numer() const {
         return *dynamic_cast<PoleNumeruDokumentuSrodkaTrwalego*>(okno->Pole[S::Numer]);
-    }
-    void zapisz() const {
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
     }
     int slotFokusu() const {
         QWidget* f = QApplication::focusWidget();
@@ -161,10 +153,6 @@ protected:
         return trisko::ObszarTrzyma(rekord);
     }
 
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<M> okno;
     std::shared_ptr<RejestrModernizacji> rejestr;
 };
 

@@ -41,10 +41,8 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
 #include "tests/support/trisko/ObcaBlokada.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Pisanie.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -168,13 +166,10 @@ const testy::PolaRekordu Sezonowy = {{"NR_INWEN", "ST/002"}, {"NAZWA", "Pług"},
                                      {"WART_INWEN", 3000.0}, {"AMORTYZ", 1},          {"ST_AMORT", 20.0},
                                      {"WSKAZNIK", 1.0},      {"MIES_NAMOR", "202501"}, {"SEZON_M", true}};
 
-class DokumentBazowy : public testy::SrodowiskoTabel {
+class DokumentBazowy : public testy::SrodowiskoOkna<OknoDokumentuProby> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         dopiszDo("SRODKI", Koparka);
         dopiszDo("SRODKI", Sezonowy);
         pandel::ustawieniaWydruku() = {false, katalogWydrukow()};
@@ -182,11 +177,9 @@ protected:
         trisko::dbGoto(2);
     }
     void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
+        zamknijOkno();
         pandel::ustawieniaWydruku() = {};
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     OknoDokumentuProby& otworz(const std::string& symbol, int rekord = 1) {
@@ -226,11 +219,6 @@ protected:
     }
     static Value element(const Tablica& a, int i) { return a.at(static_cast<size_t>(i) - 1); }
     static std::string tekst(const Value& v) { return runtime::RTrim(v.tekst()); }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<OknoDokumentuProby> okno;
 };
 
 // --- the document date ---
@@ -518,7 +506,7 @@ TEST_F(DokumentBazowy, DrukujWypisujeFormularzTypuZTymCoPokazujaPolaIZostawiaObs
     o.pole(S::DataLikwidacji).UstawDana(Data::z(20, 6, 2025));
     o.pole(S::PodstawaLikwidacji).UstawDana("Zezłomowanie");
     const int inny = innyObszar();
-    QTest::mouseClick(testy::fokus(*o.Przycisk[4]), Qt::LeftButton);
+    testy::kliknij(*o.Przycisk[4]);
     EXPECT_EQ(trisko::Select(), kartoteka);
     const auto pliki = wydruki();
     ASSERT_EQ(pliki.size(), 1u);
@@ -628,7 +616,7 @@ protected:
         DokumentBazowy::TearDown();
     }
     void zapisz() const {
-        QTest::mouseClick(testy::fokus(*dokument->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+        testy::kliknij(*dokument->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]);
         testy::przetworzZdarzenia();
     }
     // What of the asset a document of any type may change.

@@ -19,9 +19,7 @@
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -40,14 +38,11 @@ struct Przypadek {
 
 std::ostream& operator<<(std::ostream& os, const Przypadek& p) { return os << p.nazwa; }
 
-class NumerWOknie : public testy::SrodowiskoTabel, public ::testing::WithParamInterface<Przypadek> {
+class NumerWOknie : public testy::SrodowiskoOkna<Z>, public ::testing::WithParamInterface<Przypadek> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
+        SrodowiskoOkna::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
         const Przypadek& p = GetParam();
         dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"},        {"GR_RODZ", "491"},
                             {"NAZWA", "Koparka"},          {"NUMER_DOK", p.numer},
@@ -65,30 +60,10 @@ protected:
         okno = std::make_shared<Z>();
         okno->init("Przyjęcie", kartoteka, 1, nullptr, std::string(p.symbol));
     }
-    void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
-        SrodowiskoTabel::TearDown();
-    }
 
     PoleNumeruDokumentuSrodkaTrwalego& numer() const {
         return *dynamic_cast<PoleNumeruDokumentuSrodkaTrwalego*>(okno->Pole[S::Numer]);
     }
-    void nacisnij(int nPrzycisk) const { QTest::mouseClick(testy::fokus(*okno->Przycisk[nPrzycisk]), Qt::LeftButton); }
-    std::string pole(const char* tabela, const char* nazwa) const {
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(tabela, 0);
-        trisko::dbGoto(1);
-        std::string w = tekstPola(nazwa);
-        trisko::ZamknijZbior();
-        return w;
-    }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<Z> okno;
 };
 
 TEST_P(NumerWOknie, NumerPokazanyJakZapisanyIZamkniecieBezPytania) {
@@ -103,17 +78,16 @@ TEST_P(NumerWOknie, NumerPokazanyJakZapisanyIZamkniecieBezPytania) {
 TEST_P(NumerWOknie, ZapisBezZmianyNumeruNicNieOdmawia) {
     const Przypadek& p = GetParam();
     auto& dane = *dynamic_cast<PoleDanychSrodkaTrwalego*>(okno->Pole[S::DaneSrodka]);
-    QTest::keyClick(testy::fokus(*dane.oNazwa), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(*dane.oNazwa), "Koparka nowa");
+    testy::wpisz(*dane.oNazwa, "Koparka nowa");
     // An "OT" offers to post the purchase.
     if (std::string(p.symbol) == "OT") komunikaty.odpowiedz(false);
     nacisnij(velmor::OknoEdycji::PrzyciskZapisz);
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
     EXPECT_FALSE(okno->otwarte());
-    EXPECT_EQ(pole("SRODKI", "NAZWA"), "Koparka nowa");
-    EXPECT_EQ(pole("SRODKI", "NUMER_DOK"), p.numer);
-    EXPECT_EQ(pole("DOKUMENT", "NUMER_DOK"), p.numer);
-    EXPECT_EQ(pole("DOKUMENT", "NUMER_DOKS"), p.dowolny ? "F" : "T");
+    EXPECT_EQ(pole("SRODKI", 1, "NAZWA"), "Koparka nowa");
+    EXPECT_EQ(pole("SRODKI", 1, "NUMER_DOK"), p.numer);
+    EXPECT_EQ(pole("DOKUMENT", 1, "NUMER_DOK"), p.numer);
+    EXPECT_EQ(pole("DOKUMENT", 1, "NUMER_DOKS"), p.dowolny ? "F" : "T");
 }
 
 INSTANTIATE_TEST_SUITE_P(Numery, NumerWOknie,

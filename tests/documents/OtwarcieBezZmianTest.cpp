@@ -21,29 +21,18 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/PoleZwijane.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
 
 using runtime::Data;
 using testy::PolaRekordu;
+using testy::zmienione;
 using S = SlotyOknaEdycji;
 
 constexpr int R = 2025;
 Data dzien(int d, int m, int r = R) { return Data::z(d, m, r); }
-
-PolaRekordu zmienione(PolaRekordu r, const PolaRekordu& zmiany) {
-    for (const auto& [pole, wartosc] : zmiany) {
-        bool jest = false;
-        for (auto& [p, w] : r)
-            if (p == pole) w = wartosc, jest = true;
-        if (!jest) r.emplace_back(pole, wartosc);
-    }
-    return r;
-}
 
 // Accepted in May of the year with its own "OT": 5 000.00 at 24 % straight line, from June.
 const PolaRekordu Przyjety = {
@@ -96,20 +85,12 @@ struct Otwarcie {
 
 void PrintTo(const Otwarcie& o, std::ostream* os) { *os << o.nazwa; }
 
-class OtwarcieBezZmian : public testy::SrodowiskoTabel, public ::testing::WithParamInterface<Otwarcie> {
+class OtwarcieBezZmian : public testy::SrodowiskoOkna<velmor::OknoEdycji>,
+                         public ::testing::WithParamInterface<Otwarcie> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
-    }
-    void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
-        SrodowiskoTabel::TearDown();
     }
 
     // Every field of a record of the year's table, as text.
@@ -122,10 +103,6 @@ protected:
         trisko::ZamknijZbior();
         return w;
     }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    std::shared_ptr<velmor::OknoEdycji> okno;
 };
 
 TEST_P(OtwarcieBezZmian, PolaPokazujaZapisaneAAnulujNicNiePyta) {
@@ -161,7 +138,7 @@ TEST_P(OtwarcieBezZmian, PolaPokazujaZapisaneAAnulujNicNiePyta) {
         }
     }
 
-    QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskAnuluj]), Qt::LeftButton);
+    nacisnij(velmor::OknoEdycji::PrzyciskAnuluj);
     testy::przetworzZdarzenia();
     EXPECT_TRUE(komunikaty.wszystkie().empty());
     EXPECT_FALSE(okno->otwarte());
@@ -223,10 +200,9 @@ TEST_F(OtwarcieBezZmian, BOZmianaWartosciZachowujeMiesiacRozpoczecia) {
     okno = zakup;
     zakup->init("Edycja środka trwałego", kartoteka, srodek, nullptr, "BO");
     auto& wartosci = *dynamic_cast<PoleWartosciSrodkaTrwalego*>(okno->Pole[S::Wartosci]);
-    QTest::keyClick(testy::fokus(*wartosci.oWartoscPoczatkowa), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(*wartosci.oWartoscPoczatkowa), "12000");
+    testy::wpisz(*wartosci.oWartoscPoczatkowa, "12000");
     EXPECT_EQ(wartosci.oMiesiacRozpoczeciaAmortyzacji->pobierzZawartosc(), "Lipiec 2025");
-    QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+    zapisz();
     testy::przetworzZdarzenia();
     EXPECT_TRUE(komunikaty.wszystkie().empty());
     EXPECT_FALSE(okno->otwarte());

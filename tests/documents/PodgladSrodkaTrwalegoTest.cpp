@@ -26,9 +26,7 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZaznaczenia.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -64,13 +62,10 @@ testy::PolaRekordu samochod(bool lSamochod, double nMaxOdpis, Value dLikwidacja)
             {"KUP_CALK", 2000.0},        {"KUP_KWOTA", 11.11}};
 }
 
-class PodgladKartyTest : public testy::SrodowiskoTabel {
+class PodgladKartyTest : public testy::SrodowiskoOkna<PodgladSrodkaTrwalego> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         dopiszDo("SRODKI", samochod(true, 80.0, Data()));
         dopiszDo("SRODKI", samochod(false, 80.0, Data::z(20, 3, 2025)));
         dopiszDo("SRODKI", samochod(true, 150.0, Data()));
@@ -81,8 +76,7 @@ protected:
     void TearDown() override {
         if (okno && okno->otwarte()) okno->zamknijBezPytan();
         okno.reset();
-        testy::przetworzZdarzenia();
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     PodgladSrodkaTrwalego& otworz(int rekord = 1) {
@@ -108,11 +102,6 @@ protected:
         trisko::PrzywrocPolozenie(gdzie);
         return w;
     }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<PodgladSrodkaTrwalego> okno;
 };
 
 TEST_F(PodgladKartyTest, KontrolkiWSlotachWylaczoneIPowiazane) {
@@ -256,7 +245,7 @@ TEST_F(PodgladKartyTest, NicNieZapisujeIZapiszTylkoZamykaOkno) {
     EXPECT_EQ(rekord(2), przed);
     EXPECT_FALSE(o.SaZmiany());
 
-    QTest::mouseClick(testy::fokus(*o.Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+    testy::kliknij(*o.Przycisk[velmor::OknoEdycji::PrzyciskZapisz]);
     EXPECT_FALSE(o.otwarte());
     EXPECT_EQ(rekord(2), przed);
     EXPECT_TRUE(komunikaty.wszystkie().empty());

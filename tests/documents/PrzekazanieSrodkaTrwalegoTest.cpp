@@ -25,9 +25,7 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
 #include "tests/support/trisko/ObcaBlokada.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -53,14 +51,12 @@ const testy::PolaRekordu Koparka = {
     {"WSKAZNIK", 1.0},          {"MIES_OA", 100.0},          {"MIES_NAMOR", "202504"}};
 constexpr int RekordKoparki = 2;
 
-class ZmianaMiejscaTest : public testy::SrodowiskoTabel {
+// Each test may open more than one window.
+class ZmianaMiejscaTest : public testy::SrodowiskoOkna<PrzekazanieSrodkaTrwalego> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
+        SrodowiskoOkna::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
         dopiszDo("SRODKI", Inny);
         dopiszDo("SRODKI", Koparka);
         kartoteka = trisko::OtworzZbior("SRODKI");
@@ -70,8 +66,7 @@ protected:
         for (auto& o : okna)
             if (o->otwarte()) o->zamknijBezPytan();
         okna.clear();
-        testy::przetworzZdarzenia();
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     PrzekazanieSrodkaTrwalego& otworz() {
@@ -97,9 +92,7 @@ protected:
         pole(o, S::PodstawaZmianyMiejsca).UstawDana(podstawa);
         pole(o, S::NoweMiejsce).UstawDana(miejsce);
     }
-    static void nacisnij(PrzekazanieSrodkaTrwalego& o, int n) {
-        QTest::mouseClick(testy::fokus(*o.Przycisk[n]), Qt::LeftButton);
-    }
+    static void nacisnij(PrzekazanieSrodkaTrwalego& o, int n) { testy::kliknij(*o.Przycisk[n]); }
     // The focus is in the control of the slot (or in one of its parts).
     static bool maFokus(PrzekazanieSrodkaTrwalego& o, int n) {
         QWidget* f = QApplication::focusWidget();
@@ -131,9 +124,6 @@ protected:
         return w;
     }
 
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
     std::vector<std::shared_ptr<PrzekazanieSrodkaTrwalego>> okna;
 };
 

@@ -30,9 +30,8 @@
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
+#include "tests/documents/SrodowiskoOkna.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -80,16 +79,13 @@ std::shared_ptr<velmor::OknoEdycji> otworzOkno(Okno okno, int kartoteka) {
     return nullptr;
 }
 
-class WpisaneWOknach : public testy::SrodowiskoTabel {
+class WpisaneWOknach : public testy::SrodowiskoOkna<velmor::OknoEdycji> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
+        SrodowiskoOkna::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
         runtime::pub().FIRMA = Value("FIRMA SP. J.");
         Data::ustawZegar([] { return Data::z(20, 6, 2025); });
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
         dopiszDo("SRODKI", Koparka);
         dopiszDo("DOKUMENT", {{"DOKUMENT", "OT"}, {"NUMER_DOK", "0001/05/2024"}, {"NUMER_DOKS", true},
                               {"NR_INWEN", "ST/001"}, {"DATA_DOK", Data::z(14, 5, 2024)}, {"ROZLICZ", true}});
@@ -97,11 +93,9 @@ protected:
         trisko::dbGoto(1);
     }
     void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
+        zamknijOkno();
         Data::ustawZegar(nullptr);
-        SrodowiskoTabel::TearDown();
+        SrodowiskoOkna::TearDown();
     }
 
     velmor::OknoEdycji& otworz(Okno o) {
@@ -109,18 +103,12 @@ protected:
         QApplication::setActiveWindow(testy::widzet(*okno));
         return *okno;
     }
-    void zapisz() const {
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
-    }
     // Replaces the text of a control with keys, each character as a keyboard layout gives it.
     static void wpisz(velmor::Kontrolka& k, const std::string& tekst) {
         QWidget* w = testy::fokus(k);
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w, Qt::Key_Backspace);
-        for (const char32_t c : QString::fromStdString(tekst).toStdU32String()) {
-            QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
-            QApplication::sendEvent(w, &wcisniety);
-        }
+        testy::piszKlawiszami(k, QString::fromStdString(tekst));
     }
     // Every record of a table, every field as text.
     std::vector<Teksty> tabela(const char* nazwa) const {
@@ -136,11 +124,6 @@ protected:
         trisko::ZamknijZbior();
         return w;
     }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<velmor::OknoEdycji> okno;
 };
 
 // ---- Dates ---------------------------------------------------------------------------------------------
@@ -240,7 +223,7 @@ TEST_F(WpisaneWOknach, PoPoprawieniuDatyZapisTaki) {
     EXPECT_EQ(tabela("DOKUMENT")[1][8], "20250510");
     // Leaving now asks, for what was typed is not saved.
     komunikaty.odpowiedz(false);
-    QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskAnuluj]), Qt::LeftButton);
+    nacisnij(velmor::OknoEdycji::PrzyciskAnuluj);
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Teksty{velmor::OknoEdycji::TekstPorzucenia});
     ASSERT_TRUE(okno->otwarte());
 

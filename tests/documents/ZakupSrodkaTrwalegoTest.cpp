@@ -37,10 +37,8 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
+#include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/trisko/BlokadaInnegoProcesu.h"
-#include "tests/support/trisko/SrodowiskoTabel.h"
-#include "tests/support/velmor/AplikacjaTestowa.h"
-#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -73,13 +71,10 @@ const testy::PolaRekordu Walec = {{"NR_INWEN", "ST/002"}, {"GR_RODZ", "491"}, {"
 const testy::PolaRekordu ModernizacjaWalca = {{"DOKUMENT", "MT"}, {"NUMER_DOK", "MT 1"}, {"NR_INWEN", "ST/002"},
                                               {"WARTOSC", 50.0}};
 
-class PrzyjecieOkno : public testy::SrodowiskoTabel {
+class PrzyjecieOkno : public testy::SrodowiskoOkna<Z> {
 protected:
     void SetUp() override {
-        testy::aplikacjaTestowa();
-        SrodowiskoTabel::SetUp();
-        modul.init();
-        for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(tabela);
+        SrodowiskoOkna::SetUp();
         dopiszDo("SRODKI", Koparka);
         dopiszDo("SRODKI", Walec);
         dopiszDo("DOKUMENT", ModernizacjaWalca);
@@ -87,12 +82,6 @@ protected:
         runtime::pub().MiesiacKsiegowy = 6;
         kartoteka = trisko::OtworzZbior("SRODKI");
         trisko::dbGoto(2);
-    }
-    void TearDown() override {
-        if (okno) okno->zamknijBezPytan();
-        okno.reset();
-        testy::przetworzZdarzenia();
-        SrodowiskoTabel::TearDown();
     }
 
 public:
@@ -102,6 +91,7 @@ public:
         return *okno;
     }
 
+    using SrodowiskoOkna::pole;
     template <class T>
     T& pole(int n) const {
         return *dynamic_cast<T*>(okno->Pole[n]);
@@ -128,8 +118,6 @@ public:
         wartosci().Oblicz();
     }
 
-    // What the save button does, the base's way.
-    void zapisz() const { QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton); }
     bool sprawdz() const {
         trisko::Select(kartoteka);
         trisko::dbGoto(okno->Rekord);
@@ -149,19 +137,6 @@ public:
         trisko::ZamknijZbior();
         return w;
     }
-    std::string pole(const char* tabela, int rekord, const char* nazwa) const {
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(tabela, 0);
-        trisko::dbGoto(rekord);
-        std::string w = tekstPola(nazwa);
-        trisko::ZamknijZbior();
-        return w;
-    }
-
-    SrodkiTrwale modul;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    int kartoteka = 0;
-    std::shared_ptr<Z> okno;
 };
 
 // --- fields and filling ---
@@ -526,8 +501,7 @@ TEST_F(PrzyjecieOkno, ZablokowanySrodekNieZapisanyAOknoZostajeZWpisanymi) {
         testy::BlokadaInnegoProcesu inny(1);
         kartoteka = trisko::OtworzZbior("SRODKI");
         Z& o = otworz("OT", 1);
-        QTest::keyClick(testy::fokus(*dane().oNazwa), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(*dane().oNazwa), "Inna");
+        testy::wpisz(*dane().oNazwa, "Inna");
         zapisz();
         EXPECT_EQ(bledy(), std::vector<std::string>{velmor::OknoEdycji::TekstBlokady});
         EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());

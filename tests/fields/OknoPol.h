@@ -20,6 +20,7 @@
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -50,7 +51,7 @@ protected:
     velmor::Kontrolka* obszar() { return &okno->drawingArea(); }
 
     // The user clicks a button or a tick box.
-    static void kliknij(const velmor::Kontrolka& k) { QTest::mouseClick(fokus(k), Qt::LeftButton); }
+    static void kliknij(const velmor::Kontrolka& k) { testy::kliknij(k); }
     static bool widoczny(const velmor::Kontrolka& k) { return widzet(k)->isVisible(); }
     static bool maFokus(const velmor::Kontrolka& k) { return fokus(k)->hasFocus(); }
 

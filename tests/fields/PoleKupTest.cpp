@@ -11,6 +11,7 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
 #include "tests/fields/OknoPol.h"
+#include "tests/support/velmor/Pisanie.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ protected:
         dopisz(pola);
     }
     // The user replaces the text of an amount control.
-    static void pisz(const velmor::Kontrolka& k, const QString& tekst) {
-        QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(k), tekst);
-    }
+    static void pisz(const velmor::Kontrolka& k, const QString& tekst) { testy::wpisz(k, tekst); }
     static void oczekiwane(const PoleKup& p, const Kwoty& k) {
         EXPECT_DOUBLE_EQ(p.procent(), k.procent);
         EXPECT_DOUBLE_EQ(p.kwotaCalkowita(), k.calkowita);

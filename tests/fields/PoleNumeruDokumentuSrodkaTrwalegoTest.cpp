@@ -27,6 +27,7 @@
 #include "tests/core/RejestrSrodkow.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -116,10 +117,7 @@ protected:
         QTest::mouseClick(testy::fokus(*p.oPrzyciskNumeracji), Qt::LeftButton);
         return pozycje;
     }
-    static void pisz(const velmor::Kontrolka& k, const QString& tekst) {
-        QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(k), tekst);
-    }
+    static void pisz(const velmor::Kontrolka& k, const QString& tekst) { testy::wpisz(k, tekst); }
 
     std::unique_ptr<velmor::OknoModalne> okno;
 };

@@ -19,6 +19,7 @@
 #include "suite/velmor/PoleLiczby.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "tests/fields/OknoPol.h"
+#include "tests/support/velmor/Pisanie.h"
 
 namespace {
 
@@ -312,8 +313,7 @@ TEST_F(Samochod, WpisanyKursPrzeliczaPrzyKazdejZmianieIPrzyUtracieFokusu) {
     kliknij(*p.oCzy);
     widziane.clear();
     velmor::SetAppFocus(*p.oKurs);
-    QTest::keyClick(testy::fokus(*p.oKurs), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(*p.oKurs), "4.25");
+    testy::wpisz(*p.oKurs, "4.25");
     EXPECT_EQ(widziane, (std::vector<Widziane>{{true, 80000.0, 1333.33}, {true, 84000.0, 1400.0}, {true, 85000.0, 1416.67}}));
     velmor::SetAppFocus(*stawka);
     testy::przetworzZdarzenia();
@@ -336,8 +336,7 @@ TEST_F(Samochod, WlaczenieIWylaczenieCzterechKontrolekIKontenera) {
     p.ustawDana(true, 4.3117, "052/A/NBP/2025", DzienTabeli, 0.0, 0.0);
     widziane.clear();
     velmor::SetAppFocus(*p.oMiesiecznyOdpisMax);
-    QTest::keyClick(testy::fokus(*p.oMiesiecznyOdpisMax), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(*p.oMiesiecznyOdpisMax), "900");
+    testy::wpisz(*p.oMiesiecznyOdpisMax, "900");
     EXPECT_EQ(p.miesiecznyOdpisMax(), 900.0);
     EXPECT_TRUE(widziane.empty());
     p.oblicz();

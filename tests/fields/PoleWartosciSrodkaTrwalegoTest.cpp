@@ -19,6 +19,7 @@
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/Napis.h"
 #include "tests/fields/OknoPol.h"
+#include "tests/support/velmor/Pisanie.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ protected:
     }
 
     // The user replaces the text of a control.
-    static void wpisz(const velmor::Kontrolka& k, const char* tekst) {
-        QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(k), tekst);
-    }
+    static void wpisz(const velmor::Kontrolka& k, const char* tekst) { testy::wpisz(k, tekst); }
 
     static Teksty pozycje(const velmor::PoleZwijane& lista) {
         Teksty w;

@@ -26,6 +26,7 @@
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/support/velmor/ZrzutEkranu.h"
@@ -37,6 +38,7 @@ using runtime::Data;
 using runtime::Tablica;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 
 const char* const TytulZakupu = "Wprowadzanie dokumentu księgowego";
 
@@ -88,7 +90,6 @@ protected:
             .ustawKwote(kwota);
     }
 
-    void kliknij(velmor::Kontrolka& przycisk) { QTest::mouseClick(testy::fokus(przycisk), Qt::LeftButton); }
     // The user's choice in a drop-down list, by its position from 0.
     static void wybierz(velmor::PoleZwijane& pole, int indeks) {
         auto* lista = qobject_cast<QComboBox*>(testy::widzet(pole));
@@ -97,10 +98,7 @@ protected:
         emit lista->activated(indeks);
     }
     // The user's text replacing what a field shows.
-    static void wpisz(velmor::Kontrolka& pole, const char* tekst) {
-        QTest::keyClick(testy::fokus(pole), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(testy::fokus(pole), QString::fromUtf8(tekst));
-    }
+    static void wpisz(velmor::Kontrolka& pole, const char* tekst) { testy::wpisz(pole, QString::fromUtf8(tekst)); }
 
     // The entries of the year's ledger table, read in an area of the test's own.
     int liczbaWpisow() {

@@ -18,6 +18,7 @@
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "tests/statements/PlanAmortyzacjiSrodowisko.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -26,6 +27,7 @@ using runtime::Data;
 using runtime::Tablica;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 using Teksty = std::vector<std::string>;
 
 constexpr int Rok = testy::PlanAmortyzacjiSrodowisko::Rok;
@@ -60,7 +62,6 @@ protected:
         if (!n.empty()) n.pop_back();
         return n;
     }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 };
 
 struct WierszeFiltruPlanu {

@@ -15,12 +15,14 @@
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "tests/statements/SrodowiskoZestawienia.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
 
 using runtime::Tablica;
 using runtime::Value;
+using testy::kliknij;
 using Teksty = std::vector<std::string>;
 
 struct WierszeFiltru {
@@ -109,7 +111,6 @@ protected:
         k.anuluj = dynamic_cast<velmor::PrzyciskZIkona*>(c[7]);
         return k;
     }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 };
 
 TEST_F(OknoFiltru, OkZapisujeWyborIStosujeGoDoMiesiaca) {

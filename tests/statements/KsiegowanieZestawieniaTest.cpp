@@ -21,6 +21,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/uslugi/KontekstZbioru.h"
 #include "tests/statements/SrodowiskoZestawienia.h"
+#include "tests/support/orvik/Ksiega.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
@@ -31,6 +32,9 @@ using orvik::EdycjaWpisu;
 using runtime::Tablica;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::edytory;
+using testy::kliknij;
+using testy::zapiszEdytor;
 using Teksty = std::vector<std::string>;
 
 struct PrzypadekKup {
@@ -92,8 +96,6 @@ TEST_F(Kup, SrodekSpozaKartotekiLiczySieCaly) {
 
 class Ksiegowanie : public testy::SrodowiskoZestawienia {
 protected:
-    static std::vector<EdycjaWpisu*> edytory() { return okna<EdycjaWpisu>(); }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
     // The statement's "Księguj" (F4) and the menu's item under klawisz: B without, Z with the voucher.
     static void ksieguj(PlanWydrukuAmortyzacji& w, Qt::Key klawisz) {
         testy::GdyPokazane wybierz(testy::GdyPokazane::klasa("QMenu"),
@@ -101,14 +103,6 @@ protected:
         kliknij(*w.Ramka->przyciski()[0]);
         testy::przetworzZdarzenia();
         EXPECT_TRUE(wybierz.wykonane());
-    }
-    // The only editor open, saved with its own button.
-    static void zapiszEdytor() {
-        const auto e = edytory();
-        ASSERT_EQ(e.size(), 1u);
-        kliknij(*e[0]->oZapisz);
-        testy::przetworzZdarzenia();
-        EXPECT_TRUE(edytory().empty());
     }
     Teksty ksiega(const char* pole) { return kolumnaZ(EdycjaWpisu::Tabela, pole); }
 };

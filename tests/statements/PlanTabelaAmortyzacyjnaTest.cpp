@@ -31,6 +31,7 @@
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/statements/PlanAmortyzacjiSrodowisko.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -40,6 +41,7 @@ using runtime::Tablica;
 using runtime::Value;
 using testy::PolaRekordu;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 using Kwoty = std::array<double, 12>;
 using Teksty = std::vector<std::string>;
 
@@ -478,7 +480,6 @@ protected:
         srodek("A2", {{"GR_RODZ", "101"}, {"NAZWA", "Wiertarka \"W\""}, {"MIEJSCE", "Hala"}, {"DATA_LIK", Data::z(5, 5, Rok)}});
         srodek("A3", {{"GR_RODZ", "011"}, {"NAZWA", "Koparka mała"}, {"MIEJSCE", "Hala"}});
     }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 };
 
 struct FiltrTabeli {

@@ -19,6 +19,7 @@
 #include "suite/velmor/PrzyciskRamki.h"
 #include "tests/statements/SrodowiskoZestawienia.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/support/velmor/ZrzutEkranu.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 using Teksty = std::vector<std::string>;
 
 class Zestawienie : public testy::SrodowiskoZestawienia {
@@ -33,7 +35,6 @@ protected:
     static std::string tytul(const PlanWydrukuAmortyzacji& w) {
         return testy::widzet(w)->windowTitle().toStdString();
     }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 };
 
 struct MiesiacZestawienia {

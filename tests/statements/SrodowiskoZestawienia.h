@@ -11,6 +11,7 @@
 #include "statements/PlanWydrukuAmortyzacji.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "tests/pandel/SrodowiskoWydruku.h"
+#include "tests/support/velmor/Okna.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 
 namespace testy {
@@ -33,10 +34,7 @@ protected:
     // The open windows of a class, in the order Qt lists them.
     template <class T>
     static std::vector<T*> okna() {
-        std::vector<T*> wynik;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = dynamic_cast<T*>(velmor::RdzenOkna::oknoWidzetu(w)); o && o->otwarte()) wynik.push_back(o);
-        return wynik;
+        return otwarteOkna<T>();
     }
 
     SkryptowaneKomunikatyGui komunikaty;

@@ -29,12 +29,14 @@
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/statements/PlanAmortyzacjiSrodowisko.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using runtime::Value;
+using testy::kliknij;
 using Teksty = std::vector<std::string>;
 
 // Five assets in two places; each view is opened through the host's registry.
@@ -85,7 +87,6 @@ protected:
         return trisko::OtwartaTabelaObszaru()->sciezka();
     }
 
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 
     // "Filtry", the place of use ticked and typed, "OK".
     static void filtrujMiejsce(WidokAmortyzacjiRocznej& w, const std::string& cMiejsce) {

@@ -21,6 +21,7 @@
 #include "suite/velmor/ProstyPrzycisk.h"
 #include "suite/velmor/XbpStaticScalable.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 using velmor::Kontrolka;
 using velmor::Punkt;
 using velmor::Rozmiar;
@@ -40,7 +42,6 @@ protected:
         okno->create();
     }
     Kontrolka& obszar() { return okno->drawingArea(); }
-    static void kliknij(const Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
 
     // The window goes before the test's locals that its callbacks hold.
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "suite/velmor/PoleZwijane.h"
 #include "suite/velmor/XbpStaticScalable.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -102,10 +103,7 @@ TEST_P(ZnakSpozaStrony, OdrzuconyZPodpowiedziaPrzyPolu) {
     const ZnakSpoza& z = GetParam();
     testy::SkryptowaneKomunikatyGui komunikaty;
     auto& pole = (new velmor::PoleTekstowe(obszar(), Punkt(10, 10), Rozmiar(100, 20), 25))->create();
-    for (const char32_t c : QString::fromUtf8(z.wpisane).toStdU32String()) {
-        QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
-        QApplication::sendEvent(testy::fokus(pole), &wcisniety);
-    }
+    testy::piszKlawiszami(pole, QString::fromUtf8(z.wpisane));
     EXPECT_EQ(pole.editBuffer(), z.zostaje);
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::ShowHelp),
               std::vector<std::string>{std::string("Znaku „") + z.znak + "” nie można zapisać w danych programu."});

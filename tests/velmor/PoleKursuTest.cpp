@@ -14,6 +14,7 @@
 #include "suite/velmor/PoleKursu.h"
 #include "tests/support/TymczasowyKatalog.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -109,8 +110,7 @@ TEST_F(PoleKursu, WpisanyKursPrzeliczaPrzyKazdejZmianieIJestZapisywanyPoZgodzie)
     EXPECT_FALSE(kurs->pobierzZDanegoDnia());
 
     velmor::SetAppFocus(*kurs);
-    QTest::keyClick(testy::fokus(*kurs), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(*kurs), "4.32");
+    testy::wpisz(*kurs, "4.32");
     EXPECT_EQ(zmiany, (std::vector<Value>{4, 4.3, 4.32}));
     komunikaty.odpowiedz(true);
     velmor::SetAppFocus(inne->Pole(1));

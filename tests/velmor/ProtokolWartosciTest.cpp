@@ -22,6 +22,7 @@
 #include "suite/velmor/PrzyciskMiesiecy.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -34,10 +35,7 @@ using velmor::Rozmiar;
 
 void piszNaKoncu(KontrolkaWartosci& k, const char* tekst) { QTest::keyClicks(testy::fokus(k), tekst); }
 
-void zastapTekst(KontrolkaWartosci& k, const char* tekst) {
-    QTest::keyClick(testy::fokus(k), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(testy::fokus(k), tekst);
-}
+void zastapTekst(KontrolkaWartosci& k, const char* tekst) { testy::wpisz(k, tekst); }
 
 struct Przypadek {
     const char* nazwa;

@@ -21,7 +21,7 @@
 #include "suite/velmor/Przycisk.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/Widzety.h"
-#include "tests/views/SrodowiskoHistorii.h"
+#include "tests/views/SrodowiskoKartoteki.h"
 #include "views/PlanEwidencjiSrodkowTrwalych.h"
 
 namespace {
@@ -54,24 +54,7 @@ const testy::PolaRekordu Przeniesiony = {
     {"UMORZENIE", 1000.0},         {"AMORTYZ", 1},               {"ST_AMORT", 24.0},
     {"WSKAZNIK", 1.0},             {"MIES_OA", 100.0},           {"MIES_NAMOR", "202501"}};
 
-class EdycjaZKartoteki : public testy::HistoriaSrodowisko, public ::testing::WithParamInterface<Edycja> {
-protected:
-    void SetUp() override {
-        HistoriaSrodowisko::SetUp();
-        modul.init();
-        runtime::pub().MiesiacKsiegowy = 6;
-        for (const char* t : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(t);
-    }
-    void TearDown() override {
-        for (auto* o : okna<velmor::OknoEdycji>()) o->zamknijBezPytan();
-        testy::przetworzZdarzenia();
-        widok.reset();
-        HistoriaSrodowisko::TearDown();
-    }
-
-    SrodkiTrwale modul;
-    std::shared_ptr<K> widok;
-};
+class EdycjaZKartoteki : public testy::SrodowiskoKartoteki, public ::testing::WithParamInterface<Edycja> {};
 
 TEST_P(EdycjaZKartoteki, OknoPokazujeZapisanyMiesiacIAnulujNicNiePyta) {
     const Edycja& e = GetParam();

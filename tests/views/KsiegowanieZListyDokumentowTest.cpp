@@ -22,7 +22,8 @@
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
-#include "tests/views/SrodowiskoHistorii.h"
+#include "tests/support/orvik/Ksiega.h"
+#include "tests/views/SrodowiskoListyDokumentow.h"
 #include "views/PlanDokumentowSrodkowTrwalych.h"
 
 namespace {
@@ -31,24 +32,20 @@ using orvik::EdycjaWpisu;
 using runtime::Data;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::edytory;
+using testy::kliknij;
+using testy::zapiszEdytor;
 using Teksty = std::vector<std::string>;
 using V = PlanDokumentowSrodkowTrwalych;
 
 const char* const kFirma = "Przedsiębiorstwo Handlowo-Usługowe „Kowalski i Syn” Sp. z o.o.";
 
 // ST/001 bought on 3 February 2025 for 5 000.00 and liquidated by "LT 1/2025" with 900.00 left.
-class KsiegowanieZListy : public testy::HistoriaSrodowisko {
+class KsiegowanieZListy : public testy::SrodowiskoListyDokumentow {
 protected:
     void SetUp() override {
-        HistoriaSrodowisko::SetUp();
+        SrodowiskoListyDokumentow::SetUp();
         runtime::pub().FIRMA = Value(kFirma);
-        runtime::pub().TypDokumentu = runtime::Tablica{"BO - Bilans otwarcia",
-                                                       "OT - Przyjęcie środka trwałego",
-                                                       "MT - Modernizacja środka trwałego",
-                                                       "LT - Likwidacja środka trwałego",
-                                                       "PK - Korekta wartości początkowych",
-                                                       "PT - Zmiana miejsca użytkowania i przeznaczenia"};
-        for (const char* t : {"DOKUMENT", "AMORTYZ", "SRODKI"}) utworz(t);
         dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"NAZWA", "Tokarka"}, {"NAZWA_SKR", "HURTEX"},
                             {"NUMER_ZAK", "FV 7/02/2025"}, {"DATA_ZAK", Data::z(3, 2, 2025)},
                             {"WART_POCZ", 5000.0}, {"DATA_LIK", Data::z(30, 6, 2025)}});
@@ -62,18 +59,6 @@ protected:
         dopiszDo("DOKUMENT", p);
     }
 
-    V& otworzWidok() {
-        widok = std::dynamic_pointer_cast<V>(runtime::rejestr().utworz("PlanDokumentowSrodkowTrwalych"));
-        EXPECT_TRUE(widok);
-        testy::przetworzZdarzenia();
-        return *widok;
-    }
-    void naDokumencie(const std::string& cNumer) {
-        trisko::Select(widok->WorkSpace);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (runtime::RTrim(trisko::FieldGet("NUMER_DOK").tekst()) == cNumer) return;
-        FAIL() << cNumer;
-    }
     // The list's "Księguj" pressed on that document; for an "LT" the menu's item under klawisz.
     void ksieguj(const std::string& cNumer, Qt::Key klawisz = Qt::Key_unknown) {
         naDokumencie(cNumer);
@@ -87,19 +72,7 @@ protected:
             EXPECT_TRUE(menu->wykonane());
         }
     }
-    static std::vector<EdycjaWpisu*> edytory() { return okna<EdycjaWpisu>(); }
-    // The only editor open, saved with its own button.
-    void zapiszEdytor() {
-        const auto e = edytory();
-        ASSERT_EQ(e.size(), 1u);
-        kliknij(*e[0]->oZapisz);
-        testy::przetworzZdarzenia();
-        EXPECT_TRUE(edytory().empty());
-    }
     Teksty ksiega(const char* pole) { return kolumnaZ(EdycjaWpisu::Tabela, pole); }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
-
-    std::shared_ptr<V> widok;
 };
 
 TEST_F(KsiegowanieZListy, LTZDowodemDoKsiegiJakoKosztFirmyWKolumnie13) {

@@ -21,8 +21,9 @@
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/PrzyciskZIkona.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
-#include "tests/views/SrodowiskoHistorii.h"
+#include "tests/views/SrodowiskoKartoteki.h"
 #include "views/PlanEwidencjiSrodkowTrwalych.h"
 
 namespace {
@@ -32,14 +33,11 @@ using testy::RodzajKomunikatu;
 using K = PlanEwidencjiSrodkowTrwalych;
 using Teksty = std::vector<std::string>;
 
-class WpisaneWKartotece : public testy::HistoriaSrodowisko {
+class WpisaneWKartotece : public testy::SrodowiskoKartoteki {
 protected:
     void SetUp() override {
-        HistoriaSrodowisko::SetUp();
-        modul.init();
+        SrodowiskoKartoteki::SetUp();
         runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
-        runtime::pub().MiesiacKsiegowy = 6;
-        for (const char* t : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(t);
         dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"NAZWA", "Koparka"}, {"UWAGI", "Stare"}});
         widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
         ASSERT_TRUE(widok);
@@ -47,19 +45,10 @@ protected:
         trisko::Select(widok->WorkSpace);
         trisko::dbGoto(1);
     }
-    void TearDown() override {
-        testy::przetworzZdarzenia();
-        widok.reset();
-        HistoriaSrodowisko::TearDown();
-    }
     // Types the text at the end of the control, each character as a keyboard layout gives it.
     static void pisz(velmor::Kontrolka& k, const std::string& tekst) {
-        QWidget* w = testy::fokus(k);
-        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
-        for (const char32_t c : QString::fromStdString(tekst).toStdU32String()) {
-            QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
-            QApplication::sendEvent(w, &wcisniety);
-        }
+        QTest::keyClick(testy::fokus(k), Qt::Key_End, Qt::ControlModifier);
+        testy::piszKlawiszami(k, QString::fromStdString(tekst));
     }
     template <class T>
     static std::vector<T*> kontrolki(velmor::OknoModalne& okno) {
@@ -76,9 +65,6 @@ protected:
         throw std::runtime_error(cPodpis);
     }
     Teksty podpowiedzi() const { return komunikaty.teksty(RodzajKomunikatu::ShowHelp); }
-
-    SrodkiTrwale modul;
-    std::shared_ptr<K> widok;
 };
 
 TEST_F(WpisaneWKartotece, NotatkiBezZnakowSpozaStronyZapisaneJakWidac) {

@@ -27,7 +27,8 @@
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
-#include "tests/views/SrodowiskoHistorii.h"
+#include "tests/support/orvik/Ksiega.h"
+#include "tests/views/SrodowiskoListyDokumentow.h"
 #include "views/PlanDokumentowSrodkowTrwalych.h"
 
 namespace {
@@ -35,27 +36,18 @@ namespace {
 using runtime::Data;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::edytory;
+using testy::kliknij;
 using Teksty = std::vector<std::string>;
 using V = PlanDokumentowSrodkowTrwalych;
 
-const runtime::Tablica kTypy{"BO - Bilans otwarcia",
-                             "OT - Przyjęcie środka trwałego",
-                             "MT - Modernizacja środka trwałego",
-                             "LT - Likwidacja środka trwałego",
-                             "PK - Korekta wartości początkowych",
-                             "PT - Zmiana miejsca użytkowania i przeznaczenia"};
-
 // ST/001 liquidated by an unsettled LT, ST/002 moved from "Hala A" to "Hala B" by an unsettled PT,
 // ST/003 bought in 2023 with a settled MT; ST/009 has a PK but no asset record.
-class ListaDokumentowWidok : public testy::HistoriaSrodowisko {
+class ListaDokumentowWidok : public testy::SrodowiskoListyDokumentow {
 protected:
     void SetUp() override {
-        HistoriaSrodowisko::SetUp();
+        SrodowiskoListyDokumentow::SetUp();
         runtime::pub().RokKsiegowy = 2025;
-        runtime::pub().TypDokumentu = kTypy;
-        utworz("DOKUMENT");
-        utworz("AMORTYZ");
-        utworz("SRODKI");
         dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"NAZWA", "Tokarka"}, {"NUMER_ZAK", "FV 7"},
                             {"DATA_ZAK", Data::z(3, 2, 2025)}, {"DATA_LIK", Data::z(30, 6, 2025)},
                             {"PODSTAWA", "Sprzedaż"}, {"SPRZEDAZ", true}, {"MIEJSCE", "Biuro"},
@@ -85,19 +77,6 @@ protected:
         dopiszDo("DOKUMENT", p);
     }
 
-    V& otworzWidok() {
-        widok = std::dynamic_pointer_cast<V>(runtime::rejestr().utworz("PlanDokumentowSrodkowTrwalych"));
-        EXPECT_TRUE(widok);
-        testy::przetworzZdarzenia();
-        return *widok;
-    }
-    // Puts the list on the document of that number.
-    void naDokumencie(const std::string& cNumer) {
-        trisko::Select(widok->WorkSpace);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (runtime::RTrim(trisko::FieldGet("NUMER_DOK").tekst()) == cNumer) return;
-        FAIL() << cNumer;
-    }
     Teksty numery() {
         trisko::ZachowajObszar zachowany;
         trisko::Select(widok->WorkSpace);
@@ -115,10 +94,6 @@ protected:
     std::string komorka(size_t k) {
         return runtime::RTrim(velmor::tekstKomorki(widok->Przegladarka->kolumny()[k - 1].bKomorka()));
     }
-    static std::vector<orvik::EdycjaWpisu*> edytory() { return okna<orvik::EdycjaWpisu>(); }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
-
-    std::shared_ptr<V> widok;
 };
 
 TEST_F(ListaDokumentowWidok, KolumnyPrzyciskiIPoczatek) {
@@ -392,10 +367,8 @@ TEST_F(ListaDokumentowWidok, DrukujeFormularzDokumentuIListe) {
 class ListaDokumentowPusta : public ListaDokumentowWidok {
 protected:
     void SetUp() override {
-        HistoriaSrodowisko::SetUp();
+        SrodowiskoListyDokumentow::SetUp();
         runtime::pub().RokKsiegowy = 2025;
-        runtime::pub().TypDokumentu = kTypy;
-        for (const char* t : {"DOKUMENT", "AMORTYZ", "SRODKI"}) utworz(t);
         dopiszDo("SRODKI", {{"NR_INWEN", ""}, {"NAZWA", "Bez numeru"}});
     }
 };

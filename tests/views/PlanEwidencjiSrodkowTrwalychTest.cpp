@@ -2,10 +2,6 @@
 // cells, the row colours, the bar and its menus, and the operations behind them.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -39,10 +35,11 @@
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
+#include "tests/support/trisko/BlokadaInnegoProcesu.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
-#include "tests/views/SrodowiskoHistorii.h"
+#include "tests/views/SrodowiskoKartoteki.h"
 #include "views/PlanEwidencjiSrodkowTrwalych.h"
 
 namespace {
@@ -55,19 +52,16 @@ using Teksty = std::vector<std::string>;
 
 // Record 1 carried from 2024, record 2 entered this year with its "OT", record 3 liquidated, record 4
 // entered this year with an "MT" as its first document.
-class KartotekaSrodowisko : public testy::HistoriaSrodowisko {
+class KartotekaSrodowisko : public testy::SrodowiskoKartoteki {
 protected:
     void SetUp() override {
-        HistoriaSrodowisko::SetUp();
-        modul.init();
+        SrodowiskoKartoteki::SetUp();
         runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
         runtime::Tablica aMiesiace;
         for (const char* m : {"styczniu", "lutym", "marcu", "kwietniu", "maju", "czerwcu", "lipcu", "sierpniu",
                               "wrześniu", "październiku", "listopadzie", "grudniu"})
             aMiesiace.push_back(Value(m));
         runtime::pub().MiesiacE = aMiesiace;
-        runtime::pub().MiesiacKsiegowy = 6;
-        for (const char* t : {"SRODKI", "DOKUMENT", "AMORTYZ"}) utworz(t);
         srodek("ST/001", {{"DATA_DOK", Data::z(1, 1, 2024)}, {"AMORTYZ", 1}, {"MIES_OA", 100.0}});
         srodek("ST/002", {{"DATA_DOK", Data::z(3, 3, 2025)}, {"AMORTYZ", 4}, {"UMORZENIE", 12000.0}, {"MIES_OA", 50.0}});
         srodek("ST/003", {{"DATA_DOK", Data::z(3, 3, 2025)}, {"AMORTYZ", 0}, {"MIES_OA", 75.0}, {"DATA_LIK", Data::z(30, 4, 2025)}});
@@ -76,12 +70,6 @@ protected:
         dokument("MT", "ST/002");
         dokument("MT", "ST/004");
         dokument("OT", "ST/005");
-    }
-    void TearDown() override {
-        for (auto* o : okna<velmor::OknoEdycji>()) o->zamknijBezPytan();
-        testy::przetworzZdarzenia();
-        widok.reset();
-        HistoriaSrodowisko::TearDown();
     }
     void srodek(const char* cNr, testy::PolaRekordu inne) {
         testy::PolaRekordu p = {{"NR_INWEN", cNr},        {"NAZWA", std::string("Środek ") + cNr},
@@ -93,12 +81,6 @@ protected:
     }
     void dokument(const char* cTyp, const char* cNr) {
         dopiszDo("DOKUMENT", {{"DOKUMENT", cTyp}, {"NR_INWEN", cNr}, {"DATA_DOK", Data::z(3, 3, 2025)}});
-    }
-    K& otworz() {
-        widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
-        EXPECT_TRUE(widok);
-        testy::przetworzZdarzenia();
-        return *widok;
     }
     // The view on record n of its list.
     K& naRekordzie(int n) {
@@ -143,9 +125,6 @@ protected:
         for (auto* o : okna<velmor::OknoEdycji>()) w.push_back(o->title);
         return w;
     }
-
-    SrodkiTrwale modul;
-    std::shared_ptr<K> widok;
 };
 
 TEST_F(KartotekaSrodowisko, BudowaListyIPaska) {
@@ -565,46 +544,11 @@ TEST_F(KartotekaSrodowisko, DrukujeListeZFiltrem) {
 
 namespace {
 
-// Another process holds the lock of an asset for its lifetime.
-class KartotekaBlokadaInnego {
-public:
-    explicit KartotekaBlokadaInnego(int rekord) {
-        int doRodzica[2];
-        if (::pipe(doRodzica) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            char c = 'X';
-            try {
-                trisko::OtworzZbior("SRODKI");
-                trisko::dbGoto(rekord);
-                if (trisko::RecLock()) c = 'L';
-            } catch (...) {
-            }
-            if (::write(doRodzica[1], &c, 1) != 1) ::_exit(2);
-            for (;;) ::pause();
-        }
-        char c = 0;
-        const bool zablokowany = ::read(doRodzica[0], &c, 1) == 1 && c == 'L';
-        ::close(doRodzica[0]);
-        ::close(doRodzica[1]);
-        if (!zablokowany) throw std::runtime_error("blokada");
-    }
-    ~KartotekaBlokadaInnego() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    KartotekaBlokadaInnego(const KartotekaBlokadaInnego&) = delete;
-    KartotekaBlokadaInnego& operator=(const KartotekaBlokadaInnego&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
-
 TEST_F(KartotekaSrodowisko, ZablokowanyRekordNieGubiNotatek) {
     runtime::pub().host.wersjaSieciowa = true;
     // Nothing open when the other process starts, so that the two share no open file.
     trisko::PulaZbiorow::zamknijWszystkie();
-    auto inny = std::make_unique<KartotekaBlokadaInnego>(4);
+    auto inny = std::make_unique<testy::BlokadaInnegoProcesu>(4);
     K& w = naRekordzie(4);
     w.notatkis();
     ASSERT_TRUE(w.Notatki);

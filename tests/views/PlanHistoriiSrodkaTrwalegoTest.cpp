@@ -23,6 +23,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/views/SrodowiskoHistorii.h"
 #include "views/PlanHistoriiSrodkaTrwalego.h"
@@ -32,6 +33,7 @@ namespace {
 using runtime::Data;
 using runtime::Value;
 using testy::RodzajKomunikatu;
+using testy::kliknij;
 using Teksty = std::vector<std::string>;
 
 // ST/001 bought in 2023 and carried over to 2025 (2024's opening balance repeats it), ST/002 entered by
@@ -112,7 +114,6 @@ protected:
         return w;
     }
     std::string panel(int n) { return runtime::RTrim(velmor::tekstKomorki(widok->poleZbiornika(n).PobierzDana())); }
-    static void kliknij(velmor::Kontrolka& k) { QTest::mouseClick(testy::fokus(k), Qt::LeftButton); }
     // The picker's buttons in the order they are made: "OK", "Wyszukaj", "Anuluj".
     velmor::Przycisk& przyciskWyboru(const std::string& cPodpis) {
         std::vector<velmor::Przycisk*> aPrzyciski;

@@ -10,6 +10,7 @@
 #include "suite/velmor/Okno.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
+#include "tests/support/velmor/Okna.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 
 namespace testy {
@@ -27,10 +28,7 @@ protected:
     // The open windows of a class.
     template <class T>
     static std::vector<T*> okna() {
-        std::vector<T*> wynik;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = dynamic_cast<T*>(velmor::RdzenOkna::oknoWidzetu(w)); o && o->otwarte()) wynik.push_back(o);
-        return wynik;
+        return otwarteOkna<T>();
     }
 
     // The multi-user section "Środki trwałe" taken as another process would take it (multi-user mode).
