@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/OkresPracy.h"
 #include "suite/runtime/Data.h"
 #include "suite/runtime/Katalogi.h"
 #include "suite/runtime/Tekst.h"
@@ -46,14 +47,7 @@ runtime::Status kursy(const std::filesystem::path& katalogKorzenia, int rok) {
 runtime::Status DaneDemonstracyjne::utworz(const std::filesystem::path& katalogKorzenia, int rok,
                                            const std::filesystem::path& katalogRdzenia,
                                            const std::filesystem::path& plikKst) {
-    const std::filesystem::path katalogRoku = katalogKorzenia / runtime::StrZero(rok, 4);
-    if (auto s = runtime::MakeDir(katalogRoku); !s) return s;
-    for (const char* tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) {
-        auto plik = trisko::ZnajdzTabele(katalogRoku, tabela);
-        if (!plik) return plik.blad();
-        if (!plik.wartosc().empty()) continue;
-        if (auto s = trisko::XdlCreate(katalogRoku / tabela, tabela); !s) return s;
-    }
+    if (auto s = OkresPracy::utworzRok(katalogKorzenia, rok); !s) return s;
     if (auto s = kursy(katalogKorzenia, rok); !s) return s;
     // Copied under another name and renamed when complete: an interrupted copy is never taken for the file.
     const std::filesystem::path kst = katalogRdzenia / "Kst" / "Kst2016.xml";

@@ -11,10 +11,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include "app/OkresPracy.h"
+#include "app/OknoOkresuPracy.h"
 #include "suite/runtime/GOkno.h"
+#include "suite/runtime/Katalogi.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/velmor/GranicaWywolan.h"
@@ -47,7 +51,6 @@ QString stanPracy() {
 }  // namespace
 
 OknoGlowne::OknoGlowne(std::vector<PunktWejscia> punkty) : punkty_(std::move(punkty)) {
-    setWindowTitle(tytul());
     QMenu* menuProgramu = menuBar()->addMenu("&Program");
     QMenu* menuModulu = menuBar()->addMenu("Środki &trwałe");
 
@@ -94,10 +97,20 @@ OknoGlowne::OknoGlowne(std::vector<PunktWejscia> punkty) : punkty_(std::move(pun
     setCentralWidget(srodek);
     velmor::RdzenOkna::ustawOknoGlowne(obszar_);
 
+    okres_ = menuProgramu->addAction("&Okres pracy...");
+    okres_->setObjectName("OkresPracy");
+    connect(okres_, &QAction::triggered, this, &OknoGlowne::wybierzOkres);
+    zalozRok_ = menuProgramu->addAction("Załóż &rok");
+    zalozRok_->setObjectName("ZalozRok");
+    connect(zalozRok_, &QAction::triggered, this, &OknoGlowne::zalozNastepnyRok);
+    menuProgramu->addSeparator();
     QAction* koniec = menuProgramu->addAction("&Zakończ");
     connect(koniec, &QAction::triggered, this, &QWidget::close);
 
-    statusBar()->addWidget(new QLabel(stanPracy(), this));
+    stan_ = new QLabel(this);
+    stan_->setObjectName("StanPracy");
+    statusBar()->addWidget(stan_);
+    pokazOkres();
     resize(1280, 760);
     odswiezDostepnosc();
 }
@@ -132,6 +145,63 @@ void OknoGlowne::usunZamkniete() {
     std::erase_if(obiekty_, [](const std::shared_ptr<runtime::Obiekt>& o) {
         const auto* okno = dynamic_cast<const trisko::OknoEkranu*>(o.get());
         return okno && !okno->otwarte();
+    });
+}
+
+void OknoGlowne::pokazOkres() {
+    setWindowTitle(tytul());
+    stan_->setText(stanPracy());
+    zalozRok_->setText("Załóż &rok " + QString::number(runtime::pub().RokKsiegowy + 1));
+}
+
+void OknoGlowne::wybierzOkres() {
+    const runtime::Publiczne& p = runtime::pub();
+    OknoOkresuPracy dialog(p.RokKsiegowy, p.MiesiacKsiegowy, this);
+    if (dialog.exec() == QDialog::Accepted) zmienOkres(dialog.rok(), dialog.miesiac());
+}
+
+void OknoGlowne::zmienOkres(int rok, int miesiac) {
+    velmor::GranicaWywolan::wywolaj([&] {
+        const runtime::Publiczne& p = runtime::pub();
+        if (rok == p.RokKsiegowy && miesiac == p.MiesiacKsiegowy) return;
+        if (!runtime::KatalogIstnieje(OkresPracy::katalogRoku(p.KatalogKorzenia, rok))) {
+            trisko::Niepowodzenie("Nie został założony " + std::to_string(rok) + " rok.\rRok zakłada polecenie „Załóż rok” " +
+                                  "menu Program, wykonane w roku poprzednim.");
+            return;
+        }
+        runtime::IGOkno& okna = runtime::GOkno();
+        if (okna.IloscOkien() > 0) {
+            if (!trisko::Pytanie("Przed zmianą okresu pracy należy zamknąć wszystkie okna. Czy chcesz to zrobić teraz?"))
+                return;
+            okna.ZamknijOkna();
+        }
+        usunZamkniete();
+        if (auto s = OkresPracy::ustaw(rok, miesiac); !s) {
+            trisko::Niepowodzenie(s.blad().komunikat);
+            return;
+        }
+        pokazOkres();
+    });
+}
+
+void OknoGlowne::zalozNastepnyRok() {
+    velmor::GranicaWywolan::wywolaj([&] {
+        const runtime::Publiczne& p = runtime::pub();
+        const int rok = p.RokKsiegowy + 1;
+        const std::string cRok = std::to_string(rok);
+        const std::filesystem::path katalog = OkresPracy::katalogRoku(p.KatalogKorzenia, rok);
+        if (runtime::KatalogIstnieje(katalog)) {
+            trisko::Niepowodzenie("Rok " + cRok + " jest już założony: " + katalog.string());
+            return;
+        }
+        if (auto s = OkresPracy::utworzRok(p.KatalogKorzenia, rok); !s) {
+            trisko::Niepowodzenie("Nie można założyć " + cRok + " roku.\r" + s.blad().komunikat);
+            return;
+        }
+        trisko::Powiadomienie("Założono " + cRok + " rok: katalog " + katalog.string() +
+                              " z pustymi tabelami środków trwałych, dokumentów i amortyzacji.\r" +
+                              "Środki trwałe roku " + std::to_string(p.RokKsiegowy) +
+                              " przeniesie do niego Bilans otwarcia na następny rok podatkowy.");
     });
 }
 

@@ -13,6 +13,7 @@
 #include "suite/runtime/Obiekt.h"
 
 class QAction;
+class QLabel;
 class QMdiArea;
 
 class OknoGlowne : public QMainWindow {
@@ -32,6 +33,14 @@ public:
     size_t zachowaneObiekty() const { return obiekty_.size(); }
     // Lets go of them all: the module is about to go.
     void zwolnijObiekty() { obiekty_.clear(); }
+    // The entries of the Program menu: the working period and the next year's directory.
+    QAction* akcjaOkresu() const { return okres_; }
+    QAction* akcjaZalozeniaRoku() const { return zalozRok_; }
+    // Makes the year and month the working period: refused when the year has no directory; with windows
+    // open, asks to close them first (they show the period left). Title and status line follow.
+    void zmienOkres(int rok, int miesiac);
+    // Makes the directory of the year after the working one with empty tables, and says what it made.
+    void zalozNastepnyRok();
 
 protected:
     // With windows open, asks first; then closes them all.
@@ -39,9 +48,14 @@ protected:
 
 private:
     void usunZamkniete();
+    void wybierzOkres();
+    void pokazOkres();
 
     std::vector<PunktWejscia> punkty_;
     std::vector<QAction*> akcje_;
     QMdiArea* obszar_;
+    QAction* okres_;
+    QAction* zalozRok_;
+    QLabel* stan_;
     std::vector<std::shared_ptr<runtime::Obiekt>> obiekty_;
 };

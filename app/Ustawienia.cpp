@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/OkresPracy.h"
 #include "app/PlikIni.h"
 #include "suite/pandel/UstawieniaWydruku.h"
 #include "suite/runtime/Data.h"
@@ -319,7 +320,7 @@ void Ustawienia::zastosuj() const {
     p.MiesiacKsiegowy = miesiac;
     // The system joins these with a name directly: each ends with a separator.
     p.KatalogKorzenia = katalogKorzenia / "";
-    p.KatalogDanych = katalogKorzenia / runtime::StrZero(rok, 4) / "";
+    p.KatalogDanych = OkresPracy::katalogRoku(katalogKorzenia, rok);
     p.KatalogRdzenia = katalogRdzeniaWMocy() / "";
     p.Opcje.separatorDaty = separatorDaty;
     p.Opcje.tabelaBezKoloru = tabelaBezKoloru;

@@ -7,6 +7,7 @@
 #include "app/Aplikacja.h"
 #include "app/BibliotekaModulu.h"
 #include "app/ObslugaSygnalow.h"
+#include "app/TlumaczeniaQt.h"
 #include "app/Ustawienia.h"
 #include "suite/velmor/KomunikatyQt.h"
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     int argcQt = 1;
     QApplication aplikacjaQt(argcQt, argv);
     QApplication::setApplicationName("srodki-trwale");
+    TlumaczeniaQt tlumaczenia;
+    if (!tlumaczenia.zainstaluj())
+        std::cerr << "srodki-trwale: brak polskich tłumaczeń Qt w " << TlumaczeniaQt::katalog().toStdString()
+                  << " (pakiet qt6-translations-l10n); okna Qt będą po angielsku.\n";
     ObslugaSygnalow sygnaly;
     velmor::KomunikatyQt komunikaty;
 

@@ -211,10 +211,13 @@ Wynik utworzBilans() {
 }  // namespace
 
 bool BILANSOTWARCIASRODKOWTRWALYCH(std::optional<bool> lKomunikat) {
-    if (runtime::GOkno().IloscOkien() > 0) {
-        trisko::Niepowodzenie(
-            "Należy zamknąć wszystkie okna, aby wykonać Bilans Otwarcia Środków Trwałych na następny rok.");
-        return false;
+    // The table files are about to be replaced: the open windows are closed first, when the user agrees.
+    runtime::IGOkno& okna = runtime::GOkno();
+    if (okna.IloscOkien() > 0) {
+        if (!trisko::Pytanie("Należy zamknąć wszystkie okna, aby wykonać Bilans Otwarcia Środków Trwałych na "
+                             "następny rok. Czy chcesz to zrobić teraz?"))
+            return false;
+        okna.ZamknijOkna();
     }
     Wynik wynik;
     {

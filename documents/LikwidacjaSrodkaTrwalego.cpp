@@ -103,8 +103,10 @@ velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::WypelnijPola() {
     dDataPrzekazaniaDoUzytkowania = trisko::FieldGet("DATA_PRZ").data();
     dane().wypelnij();
     wartosci().wypelnij();
-    const Data dzis = runtime::Date();
-    data(S::DataLikwidacji).UstawDana(dzis < dDataPrzekazaniaDoUzytkowania ? dDataPrzekazaniaDoUzytkowania : dzis);
+    // The liquidation is dated as its document is, and not before the asset was accepted for use.
+    const Data dDokumentu = data(S::Data).PobierzDana().data();
+    data(S::DataLikwidacji)
+        .UstawDana(dDokumentu < dDataPrzekazaniaDoUzytkowania ? dDataPrzekazaniaDoUzytkowania : dDokumentu);
     return *this;
 }
 

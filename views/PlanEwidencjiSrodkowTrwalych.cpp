@@ -303,8 +303,12 @@ P& PlanEwidencjiSrodkowTrwalych::Nowy(const std::string& cDokument) {
     if (nMiesiac > 0 && p.MiesiacKsiegowy <= nMiesiac) {
         const std::string cNazwa =
             static_cast<size_t>(nMiesiac) <= p.MiesiacE.size() ? p.MiesiacE[static_cast<size_t>(nMiesiac - 1)].tekst() : "";
+        // The way out: the month after the last one computed, as the host's period is chosen.
+        const std::string cNastepny =
+            static_cast<size_t>(nMiesiac) < p.Miesiace.size() ? p.Miesiace[static_cast<size_t>(nMiesiac)].tekst() : "";
         trisko::Niepowodzenie(TekstOstatniejAmortyzacji + cNazwa + " " + trisko::StrTrim(p.RokKsiegowy) +
-                              TekstNastepnegoMiesiaca);
+                              TekstNastepnegoMiesiaca + ".\rWybierz miesiąc księgowy " + cNastepny + " " +
+                              trisko::StrTrim(p.RokKsiegowy) + " lub późniejszy.");
         return *this;
     }
     using velmor::OknoEdycji;

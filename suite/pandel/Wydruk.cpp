@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -258,9 +259,25 @@ runtime::Status pisz(const Raport& r, QFile& plik) {
     return runtime::Sukces();
 }
 
+// The n-th name of a report's PDF file in the output directory.
+std::filesystem::path plikWydruku(const std::filesystem::path& katalog, const Raport& r, int numer) {
+    const std::string rdzen = r.nazwaPliku.empty() ? "wydruk" : r.nazwaPliku;
+    return katalog / (rdzen + "-" + runtime::StrZero(numer, 4) + ".pdf");
+}
+
 void pokazPodglad(const Raport& r) {
     auto drukarka = std::make_shared<QPrinter>(QPrinter::HighResolution);
     drukarka->setDocName(q(r.tytul));
+    // With no printer the print dialog can only write a file: it proposes one in the output directory
+    // rather than in the user's home.
+    const std::filesystem::path& katalog = ustawieniaWydruku().katalogWyjsciowy;
+    if (!katalog.empty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        std::error_code blad;
+        std::filesystem::create_directories(katalog, blad);
+        int numer = 1;
+        while (!blad && std::filesystem::exists(plikWydruku(katalog, r, numer))) ++numer;
+        if (!blad) drukarka->setOutputFileName(q(plikWydruku(katalog, r, numer).string()));
+    }
     drukarka->setPageLayout(ukladStrony(r, *drukarka));
     auto* podglad = new QPrintPreviewDialog(drukarka.get(), QApplication::activeWindow());
     podglad->setAttribute(Qt::WA_DeleteOnClose);
@@ -297,9 +314,8 @@ std::filesystem::path Wydrukuj(const Raport& raport) {
         trisko::Niepowodzenie("Nie można utworzyć katalogu wydruków " + u.katalogWyjsciowy.string() + ": " + blad.message());
         return {};
     }
-    const std::string rdzen = raport.nazwaPliku.empty() ? "wydruk" : raport.nazwaPliku;
     for (int numer = 1;; ++numer) {
-        const auto plik = u.katalogWyjsciowy / (rdzen + "-" + runtime::StrZero(numer, 4) + ".pdf");
+        const auto plik = plikWydruku(u.katalogWyjsciowy, raport, numer);
         if (std::filesystem::exists(plik)) continue;
         QFile f(q(plik.string()));
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

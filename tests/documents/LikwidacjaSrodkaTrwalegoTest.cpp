@@ -196,11 +196,40 @@ TEST_F(LikwidacjaOkno, WypelnieniePokazujeSrodekIDateDokumentuMiesiacaKsiegowego
     EXPECT_EQ(trisko::RecNo(), 1);
 }
 
-TEST_F(LikwidacjaOkno, DzisPrzedPrzyjeciemDoUzytkowaniaDajeDatePrzyjecia) {
-    dzis = Data::z(1, 3, 2024);
-    otworz();
-    EXPECT_EQ(data(S::DataLikwidacji).PobierzDana(), Value(Data::z(14, 5, 2024)));
+// The liquidation date starts at the document's date in the accounting month, whatever day it is today.
+struct StartLikwidacji {
+    const char* nazwa;
+    Data dzis;
+    int miesiacKsiegowy;
+    Data przyjecie;  // DATA_PRZ of the asset
+    Data dokument;   // the document date the window shows
+    Data likwidacja;
+};
+
+class LikwidacjaStart : public LikwidacjaOkno, public ::testing::WithParamInterface<StartLikwidacji> {};
+
+TEST_P(LikwidacjaStart, DataLikwidacjiOdDatyDokumentu) {
+    const StartLikwidacji& c = GetParam();
+    dzis = c.dzis;
+    runtime::pub().MiesiacKsiegowy = c.miesiacKsiegowy;
+    otworz(z(Koparka, {{"DATA_PRZ", c.przyjecie}}));
+    EXPECT_EQ(data(S::Data).PobierzDana(), Value(c.dokument));
+    EXPECT_EQ(data(S::DataLikwidacji).PobierzDana(), Value(c.likwidacja));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LikwidacjaDaty, LikwidacjaStart,
+    ::testing::Values(
+        StartLikwidacji{"WMiesiacuKsiegowym", Dzis, 6, Data::z(14, 5, 2024), Dzis, Dzis},
+        StartLikwidacji{"MiesiacKsiegowyPrzedDzisiejszym", Dzis, 3, Data::z(14, 5, 2024), Data::z(20, 3, 2025),
+                        Data::z(20, 3, 2025)},
+        StartLikwidacji{"MiesiacKsiegowyPoDzisiejszym", Data::z(31, 1, 2025), 4, Data::z(14, 5, 2024),
+                        Data::z(30, 4, 2025), Data::z(30, 4, 2025)},
+        StartLikwidacji{"DokumentPrzedPrzyjeciemDajeDatePrzyjecia", Dzis, 3, Data::z(25, 3, 2025),
+                        Data::z(20, 3, 2025), Data::z(25, 3, 2025)},
+        StartLikwidacji{"DzisPrzedPrzyjeciemDokumentPo", Data::z(1, 3, 2024), 6, Data::z(14, 5, 2024),
+                        Data::z(1, 6, 2025), Data::z(1, 6, 2025)}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 // --- the checks ---
 

@@ -262,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         RegulaOkresu{"NicNieNaliczono", 0, 1, ""}, RegulaOkresu{"PoOstatnim", 11, 12, ""},
         RegulaOkresu{"TenSamMiesiac", 11, 11,
                      "Ostatnia amortyzacja środków trwałych była w miesiącu listopadzie 2025. Dokument może zostać "
-                     "utworzony dopiero w następnym miesiącu"},
+                     "utworzony dopiero w następnym miesiącu.\rWybierz miesiąc księgowy Grudzień 2025 lub późniejszy."},
+        RegulaOkresu{"PrzedOstatnim", 3, 1,
+                     "Ostatnia amortyzacja środków trwałych była w miesiącu marcu 2025. Dokument może zostać "
+                     "utworzony dopiero w następnym miesiącu.\rWybierz miesiąc księgowy Kwiecień 2025 lub późniejszy."},
+        RegulaOkresu{"NastepnyPoOstatnim", 3, 4, ""},
         RegulaOkresu{"Grudzien", 12, 12, "Nie można wprowadzić dokumentu %, gdyż wykonano amortyzację za grudzień"}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 

@@ -52,6 +52,49 @@ protected:
     fs::path katalogDanych;
 };
 
+const char* const kOkna =
+    "Należy zamknąć wszystkie okna, aby wykonać Bilans Otwarcia Środków Trwałych na następny rok. Czy chcesz to "
+    "zrobić teraz?";
+
+// Open windows: the balance offers to close them; on no nothing is closed or written.
+struct OknaPrzedBilansem {
+    const char* nazwa;
+    bool zamknac;
+};
+
+class OtwarteOknaBilansu : public Bilans, public ::testing::WithParamInterface<OknaPrzedBilansem> {};
+
+TEST_P(OtwarteOknaBilansu, ZamykaPoZgodzieIWykonuje) {
+    grudzien();
+    srodek("ST/1");
+    gokno.okna = 2;
+    komunikaty.odpowiedz(GetParam().zamknac);
+    if (GetParam().zamknac) komunikaty.odpowiedz(true);
+    EXPECT_EQ(BILANSOTWARCIASRODKOWTRWALYCH(), GetParam().zamknac);
+    const std::vector<std::string> pytania = komunikaty.teksty(RodzajKomunikatu::Pytanie);
+    ASSERT_FALSE(pytania.empty());
+    EXPECT_EQ(pytania[0], kOkna);
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+    if (GetParam().zamknac) {
+        EXPECT_EQ(gokno.zamkniecia, 1);
+        EXPECT_EQ(pytania, (std::vector<std::string>{kOkna, kPytanie}));
+        EXPECT_FALSE(nastepnyNietkniety());
+        EXPECT_GT(rekordNastepny("ST/1"), 0);
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Powiadomienie),
+                  (std::vector<std::string>{"Bilans otwarcia środków trwałych został utworzony."}));
+    } else {
+        EXPECT_EQ(gokno.zamkniecia, 0);
+        EXPECT_EQ(gokno.okna, 2);
+        EXPECT_EQ(pytania.size(), 1u);
+        EXPECT_TRUE(nastepnyNietkniety());
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Powiadomienie).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bilans, OtwarteOknaBilansu,
+                         ::testing::Values(OknaPrzedBilansem{"Zamknac", true}, OknaPrzedBilansem{"Zostawic", false}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
 class TestGrudnia;
 
 struct Grudzien {
@@ -273,9 +316,12 @@ TEST_P(OdmowaBilansu, NastepnyRokNietkniety) {
 INSTANTIATE_TEST_SUITE_P(
     Bilans, OdmowaBilansu,
     ::testing::Values(
-        Odmowa{"OtwarteOkno",
-               [](OdmowaBilansu& t) { t.gokno.okna = 1; },
-               {"Należy zamknąć wszystkie okna, aby wykonać Bilans Otwarcia Środków Trwałych na następny rok."},
+        Odmowa{"OtwarteOknoNiezamkniete",
+               [](OdmowaBilansu& t) {
+                   t.gokno.okna = 1;
+                   t.komunikaty.odpowiedz(false);
+               },
+               {},
                false},
         Odmowa{"BezUprawnienia",
                [](OdmowaBilansu&) {
