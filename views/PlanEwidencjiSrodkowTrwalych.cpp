@@ -475,7 +475,12 @@ P& PlanEwidencjiSrodkowTrwalych::zapisznotatkis(const std::string& cTekst) {
 bool PlanEwidencjiSrodkowTrwalych::zapiszNotatki(const std::string& cTekst) {
     trisko::Select(WorkSpace);
     if (!trisko::RecLock()) return false;
-    trisko::FieldPut("UWAGI", cTekst);
+    try {
+        trisko::FieldPut("UWAGI", cTekst);
+    } catch (...) {
+        trisko::RecUnlock();
+        throw;
+    }
     trisko::RecUnlock();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "suite/dbf/Tabela.h"
@@ -79,8 +80,10 @@ const Pole& Rekord::pole(size_t indeks, char typ) const {
     return p;
 }
 
+// Told to the user: the table by its name, not by the path of its file.
 Blad Rekord::blad(const Pole& p, const std::string& co) const {
-    return Blad{co + " (pole " + p.nazwa + " tabeli " + tabela_->nazwa() + ")"};
+    const std::string tabela = std::filesystem::path(tabela_->nazwa()).stem().string();
+    return Blad{co + " (pole " + p.nazwa + " tabeli " + (tabela.empty() ? tabela_->nazwa() : tabela) + ")"};
 }
 
 std::string_view Rekord::surowe(size_t indeks) const {

@@ -30,14 +30,20 @@ std::optional<std::string> KontrolkaWartosci::bladWartosci() const { return std:
 
 bool KontrolkaWartosci::edytowalna() const { return isEnabled(); }
 
+std::string opisZnaku(char32_t znak) {
+    if (znak < 32) {
+        static const char* cyfry = "0123456789ABCDEF";
+        return std::string("sterującego 0x") + cyfry[znak >> 4] + cyfry[znak & 15];
+    }
+    std::string t = "„";
+    runtime::dopiszUtf8(t, znak);
+    return t + "”";
+}
+
 std::optional<std::string> KontrolkaWartosci::znakSpozaDanych(const std::string& cTekst, bool lZnakiSterujace) {
     for (char32_t z : runtime::doU32(cTekst)) {
         if (lZnakiSterujace && z < 32) continue;
-        if (!runtime::mozliwyWCp852(z)) {
-            std::string t = "znaku „";
-            runtime::dopiszUtf8(t, z);
-            return t + "” nie można zapisać w danych programu.";
-        }
+        if (!runtime::mozliwyWCp852(z)) return "znaku " + opisZnaku(z) + " nie można zapisać w danych programu.";
     }
     return std::nullopt;
 }

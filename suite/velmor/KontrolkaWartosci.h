@@ -11,6 +11,10 @@
 
 namespace velmor {
 
+// A refused character as the messages name it: "„ą”", or for a control character its code
+// ("sterującego 0x1A"), which would show as nothing.
+std::string opisZnaku(char32_t znak);
+
 class KontrolkaWartosci : public Kontrolka {
 public:
     // zDanych (false: the value comes from stored data) is accepted from every caller; a value set in

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
@@ -172,6 +173,7 @@ void OknoEdycji::zapisz() {
         if (!PolaWypelnione()) return;
         naRekord();
         int dopisany = 0;
+        std::vector<runtime::Value> przed;
         if (Rekord == 0) {
             trisko::RecAppend();
             dopisany = trisko::RecNo();
@@ -179,15 +181,20 @@ void OknoEdycji::zapisz() {
         } else if (!trisko::RecLock()) {
             trisko::Niepowodzenie(TekstBlokady);
             return;
+        } else {
+            przed = polaRekordu();
         }
         try {
             ZapiszZmiany();
         } catch (...) {
-            // A new record that could not be written is not left behind blank.
-            if (dopisany)
+            // A new record that could not be written is not left behind blank, nor an existing one half
+            // written.
+            if (dopisany) {
                 usunDopisany(dopisany);
-            else
+            } else {
+                przywrocRekord(przed);
                 zwolnijRekord();
+            }
             zostawWskaznik_ = false;
             throw;
         }
@@ -203,6 +210,30 @@ void OknoEdycji::zwolnijRekord() const {
     trisko::ZachowajObszar wybrany;
     trisko::Select(WorkSpace);
     trisko::RecUnlock();
+}
+
+std::vector<runtime::Value> OknoEdycji::polaRekordu() const {
+    trisko::ZachowajObszar wybrany;
+    trisko::Select(WorkSpace);
+    std::vector<runtime::Value> pola;
+    for (int i = 1; i <= trisko::FCount(); ++i) pola.push_back(trisko::FieldGet(trisko::FieldName(i)));
+    return pola;
+}
+
+void OknoEdycji::przywrocRekord(const std::vector<runtime::Value>& przed) const {
+    trisko::ZachowajObszar wybrany;
+    try {
+        trisko::Select(WorkSpace);
+        if (Rekord > 0 && trisko::RecNo() != Rekord) trisko::dbGoto(Rekord);
+        if (!trisko::RecLock()) return;
+        for (int i = 1; i <= trisko::FCount() && i <= static_cast<int>(przed.size()); ++i) {
+            const std::string cPole = trisko::FieldName(i);
+            if (trisko::FieldGet(cPole) != przed[static_cast<size_t>(i - 1)])
+                trisko::FieldPut(cPole, przed[static_cast<size_t>(i - 1)]);
+        }
+    } catch (...) {
+        // The error that stopped the save is the one told.
+    }
 }
 
 void OknoEdycji::usunDopisany(int nRekord) const {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "suite/runtime/Blad.h"
+#include "suite/runtime/Value.h"
 #include "suite/velmor/Geometria.h"
 #include "suite/velmor/OknoBazowe.h"
 #include "suite/velmor/OknoZalezne.h"
@@ -154,6 +155,9 @@ private:
     void opakujPrzyciski();
     void zwolnijRekord() const;
     void usunDopisany(int nRekord) const;
+    // The fields of the window's record, and putting back those a failed save changed.
+    std::vector<runtime::Value> polaRekordu() const;
+    void przywrocRekord(const std::vector<runtime::Value>& przed) const;
 
     std::unique_ptr<Stan> stan_;
     bool zainicjowane_ = false;

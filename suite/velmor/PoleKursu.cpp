@@ -17,6 +17,9 @@ namespace velmor {
 
 namespace {
 
+// A rate is stored as N(10,4), in the asset and in the table of rates: five digits before the point.
+constexpr int CyfryKursu = 5;
+
 struct Kurs {
     double kurs = 0;
     std::string tabela;
@@ -85,7 +88,7 @@ struct PoleKursu::Stan : QObject {
 
 PoleKursu::PoleKursu(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar, std::string waluta,
                      KontrolkaWartosci* data)
-    : PoleNumeryczne(rodzic, pozycja, rozmiar, "", 6, 4), stan_(std::make_unique<Stan>()) {
+    : PoleNumeryczne(rodzic, pozycja, rozmiar, "", CyfryKursu, 4), stan_(std::make_unique<Stan>()) {
     stan_->waluta = runtime::AllTrim(waluta);
     stan_->data = data;
 }

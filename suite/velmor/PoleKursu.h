@@ -16,7 +16,8 @@ class PoleKursu : public PoleNumeryczne {
 public:
     static constexpr const char* TabelaKursow = "KURSY";
 
-    // The date control answers PobierzDana with a date. 4 decimals until Ustaw.
+    // The date control answers PobierzDana with a date. Until Ustaw: 5 digits and 4 decimals, what the
+    // tables' rate fields hold.
     PoleKursu(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar, std::string waluta,
               KontrolkaWartosci* data);
     ~PoleKursu() override;

@@ -5,12 +5,24 @@
 #include <QPlainTextEdit>
 
 #include "suite/runtime/Cp852.h"
+#include "suite/runtime/Tekst.h"
 #include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/WygladQt.h"
 
 namespace velmor {
 
 namespace {
+
+// The memo file ends a text at this character: a text holding it would come back cut.
+constexpr char32_t KoniecTekstuMemo = 0x1A;
+
+// The first character of a text the memo cannot hold: one code page 852 lacks (control characters
+// such as line ends and tabs are kept), or the end-of-text mark.
+std::optional<char32_t> znakNieDoZapisania(std::u32string_view tekst) {
+    for (char32_t z : tekst)
+        if (z == KoniecTekstuMemo || (z >= 32 && !runtime::mozliwyWCp852(z))) return z;
+    return std::nullopt;
+}
 
 // The memo's editor: what the user types or pastes is refused when code page 852 cannot hold it.
 class Edytor : public QPlainTextEdit {
@@ -46,11 +58,9 @@ struct PoleOpisu::Stan : QObject {
 PoleOpisu::PoleOpisu(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar)
     : KontrolkaWartosci(rodzic, pozycja, rozmiar), stan_(std::make_unique<Stan>()) {
     auto* w = new Edytor(rdzen().widzetRodzica(), [this](const QString& tekst) {
-        for (char32_t z : tekst.toStdU32String()) {
-            if (z >= 32 && !runtime::mozliwyWCp852(z)) {
-                rdzen().odrzuconyZnak(z);
-                return false;
-            }
+        if (const auto z = znakNieDoZapisania(tekst.toStdU32String())) {
+            rdzen().odrzuconyZnak(*z);
+            return false;
         }
         return true;
     });
@@ -86,7 +96,9 @@ runtime::Value PoleOpisu::PobierzDana() const {
 
 std::optional<std::string> PoleOpisu::bladWartosci() const {
     if (!zmienionaPrzezUzytkownika()) return std::nullopt;
-    return znakSpozaDanych(PobierzDana().tekst(), true);
+    if (const auto z = znakNieDoZapisania(runtime::doU32(PobierzDana().tekst())))
+        return "znaku " + opisZnaku(*z) + " nie można zapisać w danych programu.";
+    return std::nullopt;
 }
 
 PoleOpisu& PoleOpisu::setData(const runtime::Value& wartosc) {

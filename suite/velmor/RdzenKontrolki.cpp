@@ -15,6 +15,7 @@
 #include "suite/trisko/Komunikaty.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/Klawisze.h"
+#include "suite/velmor/KontrolkaWartosci.h"
 
 namespace velmor {
 
@@ -106,9 +107,7 @@ void RdzenKontrolki::odlacz() {
 }
 
 void RdzenKontrolki::odrzuconyZnak(char32_t znak) {
-    std::string tekst = "Znaku „";
-    runtime::dopiszUtf8(tekst, znak);
-    tekst += "” nie można zapisać w danych programu.";
+    const std::string tekst = "Znaku " + opisZnaku(znak) + " nie można zapisać w danych programu.";
     GranicaWywolan::wywolaj([&] { trisko::ShowHelp(&wlasciciel, tekst); });
 }
 

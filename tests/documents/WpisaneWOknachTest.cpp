@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "documents/PrzekazanieSrodkaTrwalego.h"
 #include "documents/SlotyOknaEdycji.h"
 #include "documents/ZakupSrodkaTrwalego.h"
+#include "fields/PoleSamochoduOsobowego20kEur.h"
+#include "fields/PoleWartosciSrodkaTrwalego.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "suite/runtime/Data.h"
 #include "suite/runtime/Publiczne.h"
@@ -28,8 +31,10 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/PoleKursu.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
+#include "suite/velmor/PoleZaznaczenia.h"
 #include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
@@ -302,5 +307,92 @@ TEST_F(WpisaneWOknach, PodstawaLikwidacjiNieDluzszaNizPoleIZapisanaJakWidac) {
     EXPECT_EQ(trisko::FieldGet("PODSTAWA"), Value("Sprzedaż zgodnie z umową "));
     trisko::ZamknijZbior();
 }
+
+// ---- Amounts -------------------------------------------------------------------------------------------
+
+// The car's rate, typed into the card of the excavator (no write-off this year, so the car may be
+// ticked), with the rate and the coefficient of the asset: either stored as shown, or refused with the
+// window open, what was typed kept and the asset's record as it was.
+struct KwotaSamochodu {
+    const char* nazwa;
+    const char* kurs;        // typed
+    const char* stawka;      // typed; nullptr: left as stored
+    const char* wspolczynnik;
+    const char* kursWidoczny;  // what the rate field shows after typing
+    std::map<std::string, std::string> zapisane;  // fields of SRODKI that change; empty: refused
+    const char* blad;                           // the error told; nullptr: none
+};
+
+std::ostream& operator<<(std::ostream& os, const KwotaSamochodu& k) { return os << k.nazwa; }
+
+class SamochodWKarcie : public WpisaneWOknach, public ::testing::WithParamInterface<KwotaSamochodu> {
+protected:
+    // Every field of the excavator's record in SRODKI, by name.
+    static std::map<std::string, std::string> srodek() {
+        trisko::ZachowajObszar zachowany;
+        trisko::OtworzZbior("SRODKI", 0);
+        trisko::dbGoto(1);
+        std::map<std::string, std::string> w;
+        for (int i = 1; i <= trisko::FCount(); ++i) w[trisko::FieldName(i)] = tekstPola(trisko::FieldName(i));
+        trisko::ZamknijZbior();
+        return w;
+    }
+    template <class T>
+    static T& czesc(velmor::Kontrolka& pole) {
+        for (velmor::Kontrolka* k : pole.childList())
+            if (auto* t = dynamic_cast<T*>(k)) return *t;
+        throw std::logic_error("brak części pola");
+    }
+};
+
+TEST_P(SamochodWKarcie, ZapisanyJakWidacAlboOdrzuconyBezZmianyRekordu) {
+    const KwotaSamochodu& k = GetParam();
+    const auto przed = srodek();
+    const auto dokumenty = tabela("DOKUMENT");
+    velmor::OknoEdycji& o = otworz(Okno::Karta);
+    auto& samochod = *dynamic_cast<PoleSamochoduOsobowego20kEur*>(o.Pole[S::Samochod]);
+    auto& wartosci = *dynamic_cast<PoleWartosciSrodkaTrwalego*>(o.Pole[S::Wartosci]);
+    if (k.stawka) wpisz(*wartosci.oStawkaAmortyzacji, k.stawka);
+    if (k.wspolczynnik) wpisz(*wartosci.oWspolczynnik, k.wspolczynnik);
+    QTest::mouseClick(testy::fokus(czesc<velmor::PoleZaznaczenia>(samochod)), Qt::LeftButton);
+    ASSERT_TRUE(samochod.czy());
+    auto& kurs = czesc<velmor::PoleKursu>(samochod);
+    wpisz(kurs, k.kurs);
+    EXPECT_EQ(kurs.PobierzDana(), Value(runtime::Val(k.kursWidoczny)));
+    komunikaty.wyczysc();
+
+    zapisz();
+    auto oczekiwane = przed;
+    for (const auto& [pole, wartosc] : k.zapisane) oczekiwane[pole] = wartosc;
+    // The excavator's blank season is written as the mask it means.
+    if (!k.zapisane.empty()) oczekiwane["SEZON"] = "NNNNNNNNNNNN";
+    EXPECT_EQ(srodek(), oczekiwane);
+    EXPECT_EQ(tabela("DOKUMENT"), dokumenty);
+    if (k.blad) {
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny), Teksty{k.blad});
+        EXPECT_TRUE(o.otwarte());
+        EXPECT_EQ(kurs.PobierzDana(), Value(runtime::Val(k.kursWidoczny)));
+        EXPECT_TRUE(samochod.czy());
+    } else {
+        EXPECT_TRUE(komunikaty.wszystkie().empty());
+        EXPECT_FALSE(o.otwarte());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Karta, SamochodWKarcie,
+    ::testing::Values(
+        KwotaSamochodu{"KursZwykly", "4,3215", nullptr, nullptr, "4.3215",
+                       {{"SAMOCHOD", "T"}, {"KURS", "4.3215"}, {"WARTOSC", "86430"}, {"MIES_OAS", "1728.6"}},
+                       nullptr},
+        // The rate fields of the tables hold five digits before the point: the sixth is not taken.
+        KwotaSamochodu{"KursPonadPoleTabeli", "123456,1234", nullptr, nullptr, "12345.1234",
+                       {{"SAMOCHOD", "T"}, {"KURS", "12345.1234"}, {"WARTOSC", "246902468"}, {"MIES_OAS", "4938049.36"}},
+                       nullptr},
+        // A monthly limit too large for its table field: nothing of the save stays behind.
+        KwotaSamochodu{"LimitOdpisuPonadPoleTabeli", "99999,9999", "100", "9", "99999.9999", {},
+                       "Liczba 1499999998.50 nie mieści się w polu o długości 11 z 2 miejscami dziesiętnymi (pole "
+                       "MIES_OAS tabeli SRODKI)"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,5 +100,46 @@ TEST_F(WpisaneWKartotece, PolaFiltruOdrzucajaZnakSpozaStrony) {
     }
     QTest::mouseClick(testy::fokus(przycisk(*widok->oknoFiltru(), "Anuluj")), Qt::LeftButton);
 }
+
+// Text pasted into the notes: the memo file ends a text at 0x1A, so a paste holding it is refused whole,
+// named by its code; tabs and line ends are kept. "OK" stores what the dialog shows.
+struct Wklejone {
+    const char* nazwa;
+    const char* wklejone;
+    const char* widac;
+    const char* podpowiedz;  // nullptr: none
+};
+
+std::ostream& operator<<(std::ostream& os, const Wklejone& w) { return os << w.nazwa; }
+
+class NotatkiWklejone : public WpisaneWKartotece, public ::testing::WithParamInterface<Wklejone> {};
+
+TEST_P(NotatkiWklejone, ZapisaneJakWidacAlboOdrzucone) {
+    const Wklejone& w = GetParam();
+    widok->notatkis();
+    ASSERT_TRUE(widok->Notatki);
+    QApplication::clipboard()->setText(QString::fromUtf8(w.wklejone));
+    QWidget* edytor = testy::fokus(*widok->Notatki);
+    QTest::keyClick(edytor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edytor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(widok->Notatki->getData(), w.widac);
+    EXPECT_EQ(podpowiedzi(), w.podpowiedz ? Teksty{w.podpowiedz} : Teksty{});
+
+    QTest::mouseClick(testy::fokus(przycisk(*widok->oknoNotatek(), "OK")), Qt::LeftButton);
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny).empty());
+    EXPECT_FALSE(widok->oknoNotatek());
+    trisko::Select(widok->WorkSpace);
+    trisko::dbGoto(1);
+    EXPECT_EQ(runtime::RTrim(trisko::FieldGet("UWAGI").tekst()), w.widac);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notatki, NotatkiWklejone,
+    ::testing::Values(Wklejone{"ZnakKoncaTekstu", "Serwis\x1A w lipcu", "Stare",
+                               "Znaku sterującego 0x1A nie można zapisać w danych programu."},
+                      Wklejone{"TabulatorIWiersze", " serwis\tw lipcu\nprzegląd we wrześniu",
+                               "Stare serwis\tw lipcu\r\nprzegląd we wrześniu", nullptr}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
