@@ -34,6 +34,7 @@ constexpr int RozdzielczoscPdf = 600;
 // A text column is not narrowed below this many characters to make a table fit, unless its texts are
 // shorter.
 constexpr int NajwezszaKolumnaZnakow = 10;
+constexpr int WygodnaKolumnaZnakow = 24;
 
 // DejaVu Sans carries every Polish letter and may be embedded.
 QFont czcionka(double punkty, bool pogrubiona = false) {
@@ -76,6 +77,8 @@ double najdluzszeSlowo(const QString& tekst, const QFontMetricsF& m) {
 struct Miara {
     double najmniej = 0;
     double naturalnie = 0;
+    // What a column is given when the table is split by width: its texts wrap, but not narrowly.
+    double wygodnie = 0;
 };
 
 double odstepKomorki(const QPaintDevice& d) { return pt(2.5, d); }
@@ -105,8 +108,10 @@ std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d) {
         else
             m.najmniej = std::max({slowoKomorki, slowoNaglowka, std::min(komorka, NajwezszaKolumnaZnakow * znak)});
         m.naturalnie = std::max({m.najmniej, komorka, naglowek, r.kolumny[i].szerokosc * znak});
+        m.wygodnie = std::max(m.najmniej, std::min(std::max(komorka, naglowek), WygodnaKolumnaZnakow * znak));
         m.najmniej += odstep;
         m.naturalnie += odstep;
+        m.wygodnie += odstep;
         miary.push_back(m);
     }
     return miary;
@@ -127,21 +132,26 @@ struct CzescTabeli {
     std::vector<double> szerokosci;
 };
 
-// The widths of some columns in a width: natural when they fit, else each narrowed towards its least
-// in proportion to what it can give, and below that in proportion to its width.
+// The widths of some columns in a width: natural when they fit, else each narrowed towards its
+// comfortable width (or, when those do not fit either, its least) in proportion to what it can give,
+// and below the least in proportion to its width.
 std::vector<double> dopasuj(const std::vector<Miara>& miary, const std::vector<size_t>& kolumny, double szerokosc) {
-    double najmniej = 0, naturalnie = 0;
+    double najmniej = 0, wygodnie = 0, naturalnie = 0;
     for (size_t k : kolumny) {
         najmniej += miary[k].najmniej;
+        wygodnie += miary[k].wygodnie;
         naturalnie += miary[k].naturalnie;
     }
+    const bool wygodna = wygodnie <= szerokosc;
+    const double podstawa = wygodna ? wygodnie : najmniej;
     std::vector<double> s;
     for (size_t k : kolumny) {
         const Miara& m = miary[k];
+        const double dolna = wygodna ? m.wygodnie : m.najmniej;
         if (naturalnie <= szerokosc)
             s.push_back(m.naturalnie);
-        else if (najmniej <= szerokosc)
-            s.push_back(m.najmniej + (m.naturalnie - m.najmniej) * (szerokosc - najmniej) / (naturalnie - najmniej));
+        else if (podstawa <= szerokosc)
+            s.push_back(dolna + (m.naturalnie - dolna) * (szerokosc - podstawa) / (naturalnie - podstawa));
         else
             s.push_back(m.najmniej * szerokosc / najmniej);
     }
@@ -149,12 +159,18 @@ std::vector<double> dopasuj(const std::vector<Miara>& miary, const std::vector<s
 }
 
 // The table in parts as wide as the page. When even its narrowest columns do not fit, the columns that
-// identify a row start every part and the others follow in their order, as many as fit.
+// identify a row start every part and the others follow in their order, as many as fit at a width
+// that lets their texts wrap without being squeezed.
 std::vector<CzescTabeli> czesciTabeli(const Raport& r, QPaintDevice& d, double szerokosc) {
     const auto miary = miaryKolumn(r, d);
     auto najmniej = [&](const std::vector<size_t>& kolumny) {
         double s = 0;
         for (size_t k : kolumny) s += miary[k].najmniej;
+        return s;
+    };
+    auto wygodnie = [&](const std::vector<size_t>& kolumny) {
+        double s = 0;
+        for (size_t k : kolumny) s += miary[k].wygodnie;
         return s;
     };
     std::vector<size_t> wszystkie(miary.size());
@@ -165,11 +181,11 @@ std::vector<CzescTabeli> czesciTabeli(const Raport& r, QPaintDevice& d, double s
     } else {
         std::vector<size_t> stale, reszta;
         for (size_t k : wszystkie) (r.kolumny[k].identyfikuje ? stale : reszta).push_back(k);
-        if (stale.empty() || najmniej(stale) > szerokosc / 2) stale = {stale.empty() ? size_t{0} : stale.front()};
+        if (stale.empty() || wygodnie(stale) > szerokosc / 2) stale = {stale.empty() ? size_t{0} : stale.front()};
         std::erase_if(reszta, [&](size_t k) { return std::find(stale.begin(), stale.end(), k) != stale.end(); });
         std::vector<size_t> grupa;
         for (size_t k : reszta) {
-            if (!grupa.empty() && najmniej(stale) + najmniej(grupa) + miary[k].najmniej > szerokosc) {
+            if (!grupa.empty() && wygodnie(stale) + wygodnie(grupa) + miary[k].wygodnie > szerokosc) {
                 grupy.push_back(grupa);
                 grupa.clear();
             }

@@ -53,6 +53,14 @@ std::string tekstStrony(const std::vector<SlowoPdf>& slowa, int strona) {
     return t;
 }
 
+std::vector<std::string> mniejszeNiz(const std::vector<SlowoPdf>& slowa, double punkty) {
+    std::vector<std::string> male;
+    for (const auto& s : slowa)
+        if (s.punkty() < punkty)
+            male.push_back(s.tekst + " (" + std::to_string(s.punkty()) + " pt, page " + std::to_string(s.strona) + ")");
+    return male;
+}
+
 int stronSlow(const std::vector<SlowoPdf>& slowa) {
     int n = 0;
     for (const auto& s : slowa) n = std::max(n, s.strona);

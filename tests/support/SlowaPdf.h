@@ -22,6 +22,9 @@ std::vector<SlowoPdf> slowaPdf(const std::filesystem::path& plik, const std::str
 // The words of one page joined by blanks, in reading order.
 std::string tekstStrony(const std::vector<SlowoPdf>& slowa, int strona);
 
+// The words set smaller than the size, each with its size and page, for a failure to show.
+std::vector<std::string> mniejszeNiz(const std::vector<SlowoPdf>& slowa, double punkty);
+
 // The number of pages the words stand on.
 int stronSlow(const std::vector<SlowoPdf>& slowa);
 
