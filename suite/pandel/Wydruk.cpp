@@ -246,12 +246,15 @@ private:
 
     // Starts a new page unless the height still fits on this one (or the page holds only its head).
     void zmiesc(double wysokosc) {
-        if (y_ > glowka_ && y_ + wysokosc > dol()) nowaStrona();
+        if (y_ > gora() && y_ + wysokosc > dol()) nowaStrona();
     }
+
+    // Where a page's content begins, below its head.
+    double gora() const { return glowka_ + pt(6); }
 
     // The head of every page: the firm on the left, the period and the date of printing on the right.
     void glowka() {
-        y_ = glowka_;
+        y_ = gora();
         if (!p_) return;
         const QRectF miejsce(0, 0, szer_, glowka_ - pt(4));
         p_->setPen(QPen(Qt::black, pt(0.5)));
