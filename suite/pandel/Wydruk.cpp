@@ -333,7 +333,10 @@ private:
         const auto pierwszy = r_.wiersze.empty() ? std::vector<QStringList>{} : linieWiersza(cz, r_.wiersze.front(), false);
         zmiesc(wysNaglowka + wysokosc(pierwszy));
         naglowek(cz, naglowki, wysNaglowka);
-        for (const auto& w : r_.wiersze) wiersz(cz, naglowki, wysNaglowka, w, false);
+        // The totals row is not left alone on a page: the last row goes over with it.
+        const double suma = r_.suma ? wysokosc(linieWiersza(cz, *r_.suma, true)) : 0;
+        for (size_t i = 0; i < r_.wiersze.size(); ++i)
+            wiersz(cz, naglowki, wysNaglowka, r_.wiersze[i], false, i + 1 == r_.wiersze.size() ? suma : 0);
         if (r_.suma) wiersz(cz, naglowki, wysNaglowka, *r_.suma, true);
         y_ += pt(6);
     }
@@ -383,10 +386,10 @@ private:
     }
 
     void wiersz(const CzescTabeli& cz, const std::vector<QStringList>& naglowki, double wysNaglowka,
-                const WierszRaportu& w, bool pogrubiony) {
+                const WierszRaportu& w, bool pogrubiony, double zaNim = 0) {
         const auto linie = linieWiersza(cz, w, pogrubiony);
         const double h = wysokosc(linie);
-        if (y_ + h > dol()) {
+        if (y_ + h + zaNim > dol()) {
             nowaStrona();
             naglowek(cz, naglowki, wysNaglowka);
         }

@@ -94,6 +94,10 @@ TEST_P(UkladTabeli, CzytelnaNaKazdejStronie) {
         EXPECT_NE(t.find("Rok obrachunkowy 2025"), std::string::npos) << p;
         EXPECT_NE(t.find("Data wydruku: 02.01.2027"), std::string::npos) << p;
         EXPECT_NE(t.find("Strona " + std::to_string(p) + " z " + std::to_string(stron)), std::string::npos) << p;
+        // The totals row is never alone below the headings.
+        if (t.find("Razem") != std::string::npos) {
+            EXPECT_NE(t.find("ST/"), std::string::npos) << p << ": " << t;
+        }
     }
 
     // The long description wraps inside its column: its words stand on several lines, none beyond
