@@ -338,7 +338,8 @@ void PlanWydrukuAmortyzacji::initClass() {
     velmor::PlanNumeracja::initClass();
 }
 
-std::string PlanWydrukuAmortyzacji::tytulWydruku() const { return title; }
+// The month of the title with its year.
+std::string PlanWydrukuAmortyzacji::tytulWydruku() const { return title + " " + std::to_string(runtime::pub().RokKsiegowy); }
 
 std::vector<pandel::KolumnaWydruku> PlanWydrukuAmortyzacji::kolumnyWydruku() const {
     // Columns 5 to 8 are amounts and carry totals.
@@ -351,6 +352,7 @@ std::vector<pandel::KolumnaWydruku> PlanWydrukuAmortyzacji::kolumnyWydruku() con
         const size_t n = aKolumny.size();
         aKolumny.push_back({k.cNaglowek, k.bKomorka, k.nSzerokosc, k.cTyp, n >= 4 && n < 8 ? sumy[n - 4] : nullptr});
     }
+    pandel::OznaczIdentyfikujace(aKolumny, {"Lp", "Numer\rinwentarzowy", "Nazwa środka"});
     return aKolumny;
 }
 

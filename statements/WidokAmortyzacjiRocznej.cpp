@@ -150,7 +150,18 @@ std::vector<pandel::KolumnaWydruku> WidokAmortyzacjiRocznej::kolumnyWydruku() co
     std::vector<pandel::KolumnaWydruku> aKolumny;
     if (!Przegladarka) return aKolumny;
     for (const auto& k : Przegladarka->kolumny()) aKolumny.push_back({k.cNaglowek, k.bKomorka, k.nSzerokosc, k.cTyp, nullptr});
+    // The totals row carries no running number of its own.
+    if (!aKolumny.empty())
+        aKolumny.front().komorka = [this, bLp = aKolumny.front().komorka]() -> Value {
+            return wierszSumyWydruku() ? Value("") : bLp();
+        };
+    pandel::OznaczIdentyfikujace(aKolumny, {"Lp", "Numer\rinwentarzowy", "Nazwa środka"});
     return aKolumny;
+}
+
+bool WidokAmortyzacjiRocznej::wierszSumyWydruku() const {
+    trisko::Select(WorkSpace);
+    return !trisko::Eof() && trisko::FieldGet("RAZEM").logiczny();
 }
 
 int WidokAmortyzacjiRocznej::obszarWydruku() const { return WorkSpace; }

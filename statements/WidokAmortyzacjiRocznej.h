@@ -44,6 +44,8 @@ public:
     std::vector<pandel::KolumnaWydruku> kolumnyWydruku() const override;
     int obszarWydruku() const override;
     std::string filtrWydruku() const override;
+    // The record is the table's totals row.
+    bool wierszSumyWydruku() const override;
 
     // The filter dialog's values as confirmed, by row (row 2 a logical, the others texts as typed).
     runtime::Value Filtr;

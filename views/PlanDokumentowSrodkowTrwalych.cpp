@@ -366,6 +366,7 @@ std::vector<pandel::KolumnaWydruku> PlanDokumentowSrodkowTrwalych::kolumnyWydruk
     if (!Przegladarka) return aKolumny;
     for (const auto& k : Przegladarka->kolumny())
         aKolumny.push_back({k.cNaglowek, k.bKomorka, k.nSzerokosc, k.cTyp, nullptr});
+    pandel::OznaczIdentyfikujace(aKolumny, {"Numer\rdokumentu", "Numer\rinwentarzowy"});
     return aKolumny;
 }
 

@@ -588,6 +588,7 @@ std::vector<pandel::KolumnaWydruku> PlanEwidencjiSrodkowTrwalych::kolumnyWydruku
     std::vector<pandel::KolumnaWydruku> aKolumny;
     if (!Przegladarka) return aKolumny;
     for (const auto& k : Przegladarka->kolumny()) aKolumny.push_back({k.cNaglowek, k.bKomorka, k.nSzerokosc, k.cTyp, nullptr});
+    pandel::OznaczIdentyfikujace(aKolumny, {"Lp", "Numer\rinwentarzowy", "Nazwa środka"});
     return aKolumny;
 }
 

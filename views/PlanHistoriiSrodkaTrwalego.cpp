@@ -416,6 +416,7 @@ std::vector<pandel::KolumnaWydruku> PlanHistoriiSrodkaTrwalego::kolumnyWydruku()
     std::vector<pandel::KolumnaWydruku> aKolumny;
     if (!Przegladarka) return aKolumny;
     for (const auto& k : Przegladarka->kolumny()) aKolumny.push_back({k.cNaglowek, k.bKomorka, k.nSzerokosc, k.cTyp, nullptr});
+    pandel::OznaczIdentyfikujace(aKolumny, {"Data\rdokumentu", "Typ\rdokumentu", "Numer\rdokumentu"});
     return aKolumny;
 }
 

@@ -114,6 +114,9 @@ Raport FormularzDokumentu(std::string_view symbol, const runtime::Tablica& tabli
     Raport r;
     r.tytul = f.tytul;
     r.nazwaPliku = f.symbol;
+    // The asset changes hands on an acceptance and on a change of place.
+    if (symbol == "OT" || symbol == "PT") r.podpisy = {"Przekazujący", "Przyjmujący"};
+    r.podpisy.insert(r.podpisy.end(), {"Sporządził", "Zatwierdził"});
     for (int numer : f.elementy) {
         const Element& e = element(numer);
         std::string etykieta = e.etykieta;

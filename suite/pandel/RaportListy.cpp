@@ -1,5 +1,7 @@
 #include "suite/pandel/RaportListy.h"
 
+#include <optional>
+
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Komunikaty.h"
@@ -59,11 +61,16 @@ Raport RaportListy(const ZrodloWydruku& zrodlo, std::string tytul, std::string n
 
     const auto kolumny = zrodlo.kolumnyWydruku();
     bool saSumy = false;
+    bool saIdentyfikujace = false;
     for (const auto& k : kolumny) {
         r.kolumny.push_back({trisko::linieKomunikatu(k.naglowek), k.szerokosc,
-                             runtime::Upper(k.typ) == "N" ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej});
+                             runtime::Upper(k.typ) == "N" ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej,
+                             k.identyfikuje});
         saSumy = saSumy || static_cast<bool>(k.kwota);
+        saIdentyfikujace = saIdentyfikujace || k.identyfikuje;
     }
+    if (!saIdentyfikujace && !r.kolumny.empty()) r.kolumny.front().identyfikuje = true;
+    std::optional<WierszRaportu> wlasnaSuma;
     std::vector<double> sumy(kolumny.size(), 0.0);
 
     trisko::ZachowajObszar wybrany;
@@ -76,21 +83,28 @@ Raport RaportListy(const ZrodloWydruku& zrodlo, std::string tytul, std::string n
             trisko::Select(obszar);
             if (trisko::RecNo() != rekord) trisko::dbGoto(rekord);
         };
+        naRekordzie();
+        const bool wierszSumy = zrodlo.wierszSumyWydruku();
         WierszRaportu wiersz;
         for (size_t i = 0; i < kolumny.size(); ++i) {
             naRekordzie();
             wiersz.push_back(bezPodzialow(runtime::RTrim(velmor::TekstWartosci(kolumny[i].komorka()))));
-            if (kolumny[i].kwota) {
+            if (kolumny[i].kwota && !wierszSumy) {
                 naRekordzie();
                 sumy[i] += kolumny[i].kwota();
             }
         }
-        r.wiersze.push_back(std::move(wiersz));
+        if (wierszSumy)
+            wlasnaSuma = std::move(wiersz);
+        else
+            r.wiersze.push_back(std::move(wiersz));
         naRekordzie();
         trisko::dbSkip(1);
     }
 
-    if (saSumy) {
+    if (wlasnaSuma) {
+        r.suma = std::move(wlasnaSuma);
+    } else if (saSumy) {
         WierszRaportu suma(kolumny.size());
         for (size_t i = 0; i < kolumny.size(); ++i)
             if (kolumny[i].kwota) suma[i] = trisko::FormatKwoty(sumy[i]);

@@ -1,6 +1,7 @@
 #include "suite/pandel/Wydruk.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -27,8 +29,13 @@ namespace {
 
 constexpr double MarginesMm = 12;
 constexpr double SzerokoscA4Mm = 210;
+// Body text is never smaller; headings are larger.
 constexpr double PunktyTabeli = 8;
 constexpr int RozdzielczoscPdf = 600;
+// A text column is not narrowed below this many characters to make a table fit, unless its texts are
+// shorter.
+constexpr int NajwezszaKolumnaZnakow = 10;
+constexpr int WygodnaKolumnaZnakow = 24;
 
 // DejaVu Sans carries every Polish letter and may be embedded.
 QFont czcionka(double punkty, bool pogrubiona = false) {
@@ -40,31 +47,160 @@ QFont czcionka(double punkty, bool pogrubiona = false) {
 
 QString q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
-// The widths a table's columns need at a font size: the characters the column asks for, widened to
-// its longest heading line and text, and a character of room.
-std::vector<double> szerokosciKolumn(const Raport& r, double punkty, const QPaintDevice& d) {
-    QFontMetricsF zwykla(czcionka(punkty), &d);
-    QFontMetricsF gruba(czcionka(punkty, true), &d);
-    const double znak = zwykla.horizontalAdvance(QLatin1Char('0'));
-    std::vector<double> szerokosci;
-    for (size_t i = 0; i < r.kolumny.size(); ++i) {
-        double s = r.kolumny[i].szerokosc * znak;
-        for (const auto& linia : r.kolumny[i].naglowek) s = std::max(s, gruba.horizontalAdvance(q(linia)));
-        for (const auto& w : r.wiersze)
-            if (i < w.size()) s = std::max(s, zwykla.horizontalAdvance(q(w[i])));
-        if (r.suma && i < r.suma->size()) s = std::max(s, gruba.horizontalAdvance(q((*r.suma)[i])));
-        szerokosci.push_back(s + znak);
+double pt(double punkty, const QPaintDevice& d) { return punkty * d.logicalDpiY() / 72.0; }
+
+// The lines a text takes in a width: broken between words, and inside a word longer than the width.
+QStringList zawin(const QString& tekst, const QFont& f, double szerokosc, QPaintDevice& d) {
+    if (tekst.isEmpty()) return {QString()};
+    QTextLayout uklad(tekst, f, &d);
+    QTextOption opcje;
+    opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    uklad.setTextOption(opcje);
+    QStringList linie;
+    uklad.beginLayout();
+    for (QTextLine l = uklad.createLine(); l.isValid(); l = uklad.createLine()) {
+        l.setLineWidth(std::max(szerokosc, 1.0));
+        linie << tekst.mid(l.textStart(), l.textLength()).trimmed();
     }
-    return szerokosci;
+    uklad.endLayout();
+    return linie;
 }
 
-double suma(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
+// The widest word of a text.
+double najdluzszeSlowo(const QString& tekst, const QFontMetricsF& m) {
+    double s = 0;
+    for (const QString& slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) s = std::max(s, m.horizontalAdvance(slowo));
+    return s;
+}
 
-QPageLayout ukladStrony(const Raport& r, const QPaintDevice& d) {
+// How wide a column may be: the least width at which its texts wrap sensibly (amounts never wrap) and
+// the width at which nothing wraps and the column has the characters it asks for; both with the cell's room on either side.
+struct Miara {
+    double najmniej = 0;
+    double naturalnie = 0;
+    // What a column is given when the table is split by width: its texts wrap, but not narrowly.
+    double wygodnie = 0;
+};
+
+double odstepKomorki(const QPaintDevice& d) { return pt(2.5, d); }
+
+std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d) {
+    QFontMetricsF zwykla(czcionka(PunktyTabeli), &d);
+    QFontMetricsF gruba(czcionka(PunktyTabeli, true), &d);
+    const double znak = zwykla.horizontalAdvance(QLatin1Char('0'));
+    const double odstep = 2 * odstepKomorki(d);
+    std::vector<Miara> miary;
+    for (size_t i = 0; i < r.kolumny.size(); ++i) {
+        double komorka = 0, slowoKomorki = 0, naglowek = 0, slowoNaglowka = 0;
+        for (const auto& linia : r.kolumny[i].naglowek) {
+            naglowek = std::max(naglowek, gruba.horizontalAdvance(q(linia)));
+            slowoNaglowka = std::max(slowoNaglowka, najdluzszeSlowo(q(linia), gruba));
+        }
+        auto zmierz = [&](const std::string& tekst, const QFontMetricsF& m) {
+            komorka = std::max(komorka, m.horizontalAdvance(q(tekst)));
+            slowoKomorki = std::max(slowoKomorki, najdluzszeSlowo(q(tekst), m));
+        };
+        for (const auto& w : r.wiersze)
+            if (i < w.size()) zmierz(w[i], zwykla);
+        if (r.suma && i < r.suma->size()) zmierz((*r.suma)[i], gruba);
+        Miara m;
+        if (r.kolumny[i].wyrownanie == Wyrownanie::DoPrawej)
+            m.najmniej = std::max(komorka, slowoNaglowka);
+        else
+            m.najmniej = std::max({slowoKomorki, slowoNaglowka, std::min(komorka, NajwezszaKolumnaZnakow * znak)});
+        m.naturalnie = std::max({m.najmniej, komorka, naglowek, r.kolumny[i].szerokosc * znak});
+        m.wygodnie = std::max(m.najmniej, std::min(std::max(komorka, naglowek), WygodnaKolumnaZnakow * znak));
+        m.najmniej += odstep;
+        m.naturalnie += odstep;
+        m.wygodnie += odstep;
+        miary.push_back(m);
+    }
+    return miary;
+}
+
+QPageLayout ukladStrony(const Raport& r, QPaintDevice& d) {
     const double pionowa = (SzerokoscA4Mm - 2 * MarginesMm) / 25.4 * d.logicalDpiX();
-    const bool pozioma = suma(szerokosciKolumn(r, PunktyTabeli, d)) > pionowa;
+    double naturalnie = 0;
+    for (const auto& m : miaryKolumn(r, d)) naturalnie += m.naturalnie;
+    const bool pozioma = naturalnie > pionowa;
     return QPageLayout(QPageSize(QPageSize::A4), pozioma ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(MarginesMm, MarginesMm, MarginesMm, MarginesMm), QPageLayout::Millimeter);
+}
+
+// A part of the table as wide as the page: the columns it prints, in the table's order, and their widths.
+struct CzescTabeli {
+    std::vector<size_t> kolumny;
+    std::vector<double> szerokosci;
+};
+
+// The widths of some columns in a width: natural when they fit, else each narrowed towards its
+// comfortable width (or, when those do not fit either, its least) in proportion to what it can give,
+// and below the least in proportion to its width.
+std::vector<double> dopasuj(const std::vector<Miara>& miary, const std::vector<size_t>& kolumny, double szerokosc) {
+    double najmniej = 0, wygodnie = 0, naturalnie = 0;
+    for (size_t k : kolumny) {
+        najmniej += miary[k].najmniej;
+        wygodnie += miary[k].wygodnie;
+        naturalnie += miary[k].naturalnie;
+    }
+    const bool wygodna = wygodnie <= szerokosc;
+    const double podstawa = wygodna ? wygodnie : najmniej;
+    std::vector<double> s;
+    for (size_t k : kolumny) {
+        const Miara& m = miary[k];
+        const double dolna = wygodna ? m.wygodnie : m.najmniej;
+        if (naturalnie <= szerokosc)
+            s.push_back(m.naturalnie);
+        else if (podstawa <= szerokosc)
+            s.push_back(dolna + (m.naturalnie - dolna) * (szerokosc - podstawa) / (naturalnie - podstawa));
+        else
+            s.push_back(m.najmniej * szerokosc / najmniej);
+    }
+    return s;
+}
+
+// The table in parts as wide as the page. When even its narrowest columns do not fit, the columns that
+// identify a row start every part and the others follow in their order, as many as fit at a width
+// that lets their texts wrap without being squeezed.
+std::vector<CzescTabeli> czesciTabeli(const Raport& r, QPaintDevice& d, double szerokosc) {
+    const auto miary = miaryKolumn(r, d);
+    auto najmniej = [&](const std::vector<size_t>& kolumny) {
+        double s = 0;
+        for (size_t k : kolumny) s += miary[k].najmniej;
+        return s;
+    };
+    auto wygodnie = [&](const std::vector<size_t>& kolumny) {
+        double s = 0;
+        for (size_t k : kolumny) s += miary[k].wygodnie;
+        return s;
+    };
+    std::vector<size_t> wszystkie(miary.size());
+    std::iota(wszystkie.begin(), wszystkie.end(), size_t{0});
+    std::vector<std::vector<size_t>> grupy;
+    if (najmniej(wszystkie) <= szerokosc) {
+        grupy.push_back(wszystkie);
+    } else {
+        std::vector<size_t> stale, reszta;
+        for (size_t k : wszystkie) (r.kolumny[k].identyfikuje ? stale : reszta).push_back(k);
+        if (stale.empty() || wygodnie(stale) > szerokosc / 2) stale = {stale.empty() ? size_t{0} : stale.front()};
+        std::erase_if(reszta, [&](size_t k) { return std::find(stale.begin(), stale.end(), k) != stale.end(); });
+        std::vector<size_t> grupa;
+        for (size_t k : reszta) {
+            if (!grupa.empty() && wygodnie(stale) + wygodnie(grupa) + miary[k].wygodnie > szerokosc) {
+                grupy.push_back(grupa);
+                grupa.clear();
+            }
+            grupa.push_back(k);
+        }
+        if (!grupa.empty() || grupy.empty()) grupy.push_back(grupa);
+        for (auto& g : grupy) {
+            g.insert(g.end(), stale.begin(), stale.end());
+            std::sort(g.begin(), g.end());
+        }
+    }
+    std::vector<CzescTabeli> czesci;
+    for (auto& g : grupy) czesci.push_back({g, dopasuj(miary, g, szerokosc)});
+    return czesci;
 }
 
 // The layout of a report on the pages of a device. A pass without a painter only counts the pages, so
@@ -72,19 +208,14 @@ QPageLayout ukladStrony(const Raport& r, const QPaintDevice& d) {
 class Sklad {
 public:
     Sklad(const Raport& r, QPagedPaintDevice& d) : r_(r), d_(d), szer_(d.width()), wys_(d.height()) {
-        kolumny_ = szerokosciKolumn(r_, punktyTabeli_, d_);
-        // Glyph widths do not scale exactly with the size: shrink until the table fits.
-        for (int proba = 0; proba < 5 && suma(kolumny_) > szer_; ++proba) {
-            punktyTabeli_ *= szer_ / suma(kolumny_) * 0.995;
-            kolumny_ = szerokosciKolumn(r_, punktyTabeli_, d_);
-        }
-        QFontMetricsF tabela(czcionka(punktyTabeli_, true), &d_);
-        size_t linii = 1;
-        for (const auto& k : r_.kolumny) linii = std::max(linii, k.naglowek.size());
-        odstep_ = tabela.horizontalAdvance(QLatin1Char('0')) / 2;
-        wiersz_ = tabela.lineSpacing() * 1.4;
-        naglowekTabeli_ = tabela.lineSpacing() * static_cast<double>(linii) + 2 * odstep_;
-        stopka_ = QFontMetricsF(czcionka(7), &d_).lineSpacing() * 2;
+        if (!r_.kolumny.empty()) czesci_ = czesciTabeli(r_, d_, szer_);
+        QFontMetricsF tabela(czcionka(PunktyTabeli), &d_);
+        odstep_ = odstepKomorki(d_);
+        linia_ = tabela.lineSpacing();
+        const QFontMetricsF stopka(czcionka(PunktyTabeli), &d_);
+        stopka_ = stopka.lineSpacing() * 1.8;
+        glowka_ = stopka.lineSpacing() * 2;
+        data_ = r_.dataWydruku.empty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : q(r_.dataWydruku);
     }
 
     // Lays the report out, painting when given a painter; gives the number of pages.
@@ -92,36 +223,56 @@ public:
         p_ = p;
         stron_ = stron;
         strona_ = 1;
-        y_ = 0;
+        glowka();
         blok(r_.tytul, czcionka(14, true));
         if (!r_.podtytul.empty()) blok(r_.podtytul, czcionka(11));
         y_ += pt(8);
         pola();
-        if (!r_.kolumny.empty()) tabela();
+        for (size_t c = 0; c < czesci_.size(); ++c) tabela(c);
+        podpisy();
         stopka();
         return strona_;
     }
 
 private:
-    double pt(double punkty) const { return punkty * d_.logicalDpiY() / 72.0; }
+    double pt(double punkty) const { return pandel::pt(punkty, d_); }
     double dol() const { return wys_ - stopka_; }
 
     void nowaStrona() {
         stopka();
         if (p_) d_.newPage();
         ++strona_;
-        y_ = 0;
+        glowka();
     }
 
-    // Starts a new page unless the height still fits on this one (or the page is empty).
+    // Starts a new page unless the height still fits on this one (or the page holds only its head).
     void zmiesc(double wysokosc) {
-        if (y_ > 0 && y_ + wysokosc > dol()) nowaStrona();
+        if (y_ > gora() && y_ + wysokosc > dol()) nowaStrona();
+    }
+
+    // Where a page's content begins, below its head.
+    double gora() const { return glowka_ + pt(6); }
+
+    // The head of every page: the firm on the left, the period and the date of printing on the right.
+    void glowka() {
+        y_ = gora();
+        if (!p_) return;
+        const QRectF miejsce(0, 0, szer_, glowka_ - pt(4));
+        p_->setPen(QPen(Qt::black, pt(0.5)));
+        p_->setFont(czcionka(PunktyTabeli, true));
+        p_->drawText(miejsce, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, q(r_.firma));
+        p_->setFont(czcionka(PunktyTabeli));
+        QString prawa = q(r_.okres);
+        prawa += (prawa.isEmpty() ? QString() : QStringLiteral("     ")) + QStringLiteral("Data wydruku: ") + data_;
+        p_->drawText(miejsce, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, prawa);
+        p_->drawLine(QPointF(0, glowka_ - pt(2)), QPointF(szer_, glowka_ - pt(2)));
     }
 
     void stopka() {
         if (!p_) return;
-        p_->setFont(czcionka(7));
-        p_->drawText(QRectF(0, wys_ - stopka_, szer_, stopka_), Qt::AlignRight | Qt::AlignBottom,
+        const QRectF miejsce(0, wys_ - stopka_, szer_, stopka_);
+        p_->setFont(czcionka(PunktyTabeli));
+        p_->drawText(miejsce, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                      QStringLiteral("Strona %1 z %2").arg(strona_).arg(stron_));
     }
 
@@ -168,63 +319,133 @@ private:
         y_ += pt(8);
     }
 
-    void tabela() {
-        zmiesc(naglowekTabeli_ + wiersz_);
-        naglowek();
-        for (const auto& w : r_.wiersze) wiersz(w, false);
-        if (r_.suma) wiersz(*r_.suma, true);
+    // One part of the table: its headings and every row, the rows flowing over pages with the headings
+    // repeated. A part after the first starts a page of its own and says which part it is.
+    void tabela(size_t c) {
+        const CzescTabeli& cz = czesci_[c];
+        if (c > 0) {
+            nowaStrona();
+            blok("Tabela, część " + std::to_string(c + 1) + " z " + std::to_string(czesci_.size()),
+                 czcionka(PunktyTabeli, true));
+            y_ += pt(4);
+        }
+        const auto naglowki = liniiNaglowka(cz);
+        const double wysNaglowka = wysokosc(naglowki);
+        const auto pierwszy = r_.wiersze.empty() ? std::vector<QStringList>{} : linieWiersza(cz, r_.wiersze.front(), false);
+        zmiesc(wysNaglowka + wysokosc(pierwszy));
+        naglowek(cz, naglowki, wysNaglowka);
+        // The totals row is not left alone on a page: the last row goes over with it.
+        const double suma = r_.suma ? wysokosc(linieWiersza(cz, *r_.suma, true)) : 0;
+        for (size_t i = 0; i < r_.wiersze.size(); ++i)
+            wiersz(cz, naglowki, wysNaglowka, r_.wiersze[i], false, i + 1 == r_.wiersze.size() ? suma : 0);
+        if (r_.suma) wiersz(cz, naglowki, wysNaglowka, *r_.suma, true);
+        y_ += pt(6);
     }
 
-    void naglowek() {
+    double wysokosc(const std::vector<QStringList>& komorki) const {
+        qsizetype linii = 1;
+        for (const auto& k : komorki) linii = std::max(linii, k.size());
+        return static_cast<double>(linii) * linia_ + 2 * pt(1.5);
+    }
+
+    std::vector<QStringList> liniiNaglowka(const CzescTabeli& cz) {
+        std::vector<QStringList> wynik;
+        for (size_t j = 0; j < cz.kolumny.size(); ++j) {
+            QStringList linie;
+            for (const auto& l : r_.kolumny[cz.kolumny[j]].naglowek)
+                linie << zawin(q(l), czcionka(PunktyTabeli, true), cz.szerokosci[j] - 2 * odstep_, d_);
+            wynik.push_back(linie);
+        }
+        return wynik;
+    }
+
+    std::vector<QStringList> linieWiersza(const CzescTabeli& cz, const WierszRaportu& w, bool pogrubiony) {
+        std::vector<QStringList> wynik;
+        for (size_t j = 0; j < cz.kolumny.size(); ++j) {
+            const size_t k = cz.kolumny[j];
+            wynik.push_back(zawin(k < w.size() ? q(w[k]) : QString(), czcionka(PunktyTabeli, pogrubiony),
+                                  cz.szerokosci[j] - 2 * odstep_, d_));
+        }
+        return wynik;
+    }
+
+    void naglowek(const CzescTabeli& cz, const std::vector<QStringList>& linie, double h) {
         if (p_) {
-            p_->setFont(czcionka(punktyTabeli_, true));
+            p_->setFont(czcionka(PunktyTabeli, true));
             p_->setPen(QPen(Qt::black, pt(0.5)));
             double x = 0;
-            for (size_t i = 0; i < kolumny_.size(); ++i) {
-                QRectF komorka(x, y_, kolumny_[i], naglowekTabeli_);
+            for (size_t j = 0; j < cz.kolumny.size(); ++j) {
+                QRectF komorka(x, y_, cz.szerokosci[j], h);
                 p_->fillRect(komorka, QColor(225, 225, 225));
                 p_->drawRect(komorka);
-                QStringList linie;
-                for (const auto& l : r_.kolumny[i].naglowek) linie << q(l);
-                p_->drawText(komorka.adjusted(odstep_, odstep_, -odstep_, -odstep_), Qt::AlignHCenter | Qt::AlignTop,
-                             linie.join(QLatin1Char('\n')));
-                x += kolumny_[i];
+                p_->drawText(komorka.adjusted(odstep_, pt(1.5), -odstep_, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             linie[j].join(QLatin1Char('\n')));
+                x += cz.szerokosci[j];
             }
         }
-        y_ += naglowekTabeli_;
+        y_ += h;
     }
 
-    void wiersz(const WierszRaportu& w, bool pogrubiony) {
-        if (y_ + wiersz_ > dol()) {
+    void wiersz(const CzescTabeli& cz, const std::vector<QStringList>& naglowki, double wysNaglowka,
+                const WierszRaportu& w, bool pogrubiony, double zaNim = 0) {
+        const auto linie = linieWiersza(cz, w, pogrubiony);
+        const double h = wysokosc(linie);
+        if (y_ + h + zaNim > dol()) {
             nowaStrona();
-            naglowek();
+            naglowek(cz, naglowki, wysNaglowka);
         }
         if (p_) {
-            p_->setFont(czcionka(punktyTabeli_, pogrubiony));
+            p_->setFont(czcionka(PunktyTabeli, pogrubiony));
             p_->setPen(QPen(Qt::black, pt(pogrubiony ? 0.8 : 0.3)));
             double x = 0;
-            for (size_t i = 0; i < kolumny_.size(); ++i) {
-                QRectF komorka(x, y_, kolumny_[i], wiersz_);
+            for (size_t j = 0; j < cz.kolumny.size(); ++j) {
+                QRectF komorka(x, y_, cz.szerokosci[j], h);
                 p_->drawLine(komorka.topLeft(), komorka.bottomLeft());
                 p_->drawLine(komorka.topRight(), komorka.bottomRight());
                 p_->drawLine(komorka.bottomLeft(), komorka.bottomRight());
                 if (pogrubiony) p_->drawLine(komorka.topLeft(), komorka.topRight());
-                const auto poziomo = r_.kolumny[i].wyrownanie == Wyrownanie::DoPrawej ? Qt::AlignRight : Qt::AlignLeft;
-                if (i < w.size())
-                    p_->drawText(komorka.adjusted(odstep_, 0, -odstep_, 0), poziomo | Qt::AlignVCenter | Qt::TextSingleLine,
-                                 q(w[i]));
-                x += kolumny_[i];
+                const auto poziomo =
+                    r_.kolumny[cz.kolumny[j]].wyrownanie == Wyrownanie::DoPrawej ? Qt::AlignRight : Qt::AlignLeft;
+                double yl = y_ + pt(1.5);
+                for (const QString& l : linie[j]) {
+                    p_->drawText(QRectF(x + odstep_, yl, cz.szerokosci[j] - 2 * odstep_, linia_),
+                                 poziomo | Qt::AlignTop | Qt::TextSingleLine, l);
+                    yl += linia_;
+                }
+                x += cz.szerokosci[j];
             }
         }
-        y_ += wiersz_;
+        y_ += h;
+    }
+
+    // The signature boxes of a form side by side: room to sign above a dotted line, the caption below.
+    void podpisy() {
+        if (r_.podpisy.empty()) return;
+        const double h = pt(56);
+        y_ += pt(16);
+        zmiesc(h);
+        if (p_) {
+            const double szer = szer_ / static_cast<double>(r_.podpisy.size());
+            p_->setFont(czcionka(PunktyTabeli));
+            for (size_t i = 0; i < r_.podpisy.size(); ++i) {
+                const double x = szer * static_cast<double>(i);
+                const double kreska = y_ + pt(36);
+                p_->setPen(QPen(Qt::black, pt(0.5), Qt::DotLine));
+                p_->drawLine(QPointF(x + pt(10), kreska), QPointF(x + szer - pt(10), kreska));
+                p_->setPen(QPen(Qt::black, pt(0.5)));
+                p_->drawText(QRectF(x, kreska + pt(2), szer, h - pt(38)), Qt::AlignHCenter | Qt::AlignTop,
+                             q(r_.podpisy[i]) + QStringLiteral("\n(data i podpis)"));
+            }
+        }
+        y_ += h;
     }
 
     const Raport& r_;
     QPagedPaintDevice& d_;
     const double szer_, wys_;
-    double punktyTabeli_ = PunktyTabeli;
-    std::vector<double> kolumny_;
-    double odstep_ = 0, wiersz_ = 0, naglowekTabeli_ = 0, stopka_ = 0;
+    std::vector<CzescTabeli> czesci_;
+    double odstep_ = 0, linia_ = 0, stopka_ = 0, glowka_ = 0;
+    QString data_;
     QPainter* p_ = nullptr;
     int stron_ = 0, strona_ = 1;
     double y_ = 0;

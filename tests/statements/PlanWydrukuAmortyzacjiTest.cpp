@@ -18,6 +18,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/PrzyciskRamki.h"
 #include "tests/statements/SrodowiskoZestawienia.h"
+#include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
@@ -304,7 +305,11 @@ TEST_F(Zestawienie, DrukujDrukujeWierszeFiltruZTytulemMiesiaca) {
     ASSERT_EQ(wydruki(), std::vector{katalogWydrukow() / "AM-0001.pdf"});
     const std::string t = testy::tekstPdf(katalogWydrukow() / "AM-0001.pdf");
     EXPECT_NE(t.find("Zestawienie amortyzacji miesięcznej"), std::string::npos) << t;
-    EXPECT_NE(t.find("Zestawienie amortyzacji na marzec"), std::string::npos) << t;
+    EXPECT_NE(t.find("Zestawienie amortyzacji na marzec " + std::to_string(runtime::pub().RokKsiegowy)), std::string::npos) << t;
+    EXPECT_NE(t.find("Rok obrachunkowy " + std::to_string(runtime::pub().RokKsiegowy)), std::string::npos) << t;
+    EXPECT_NE(t.find("Strona 1 z 1"), std::string::npos) << t;
+    EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(katalogWydrukow() / "AM-0001.pdf", PDFTOTEXT), 7.9),
+              std::vector<std::string>{});
     EXPECT_NE(t.find("Kwota amortyzacji #0"), std::string::npos) << t;
     for (const char* widoczny : {"Samochód osobowy", "Koparka", "Regał"}) EXPECT_NE(t.find(widoczny), std::string::npos) << widoczny;
     for (const char* ukryty : {"Wiertarka", "Serwer"}) EXPECT_EQ(t.find(ukryty), std::string::npos) << ukryty;

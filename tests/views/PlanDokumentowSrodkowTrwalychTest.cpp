@@ -24,6 +24,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "suite/velmor/TekstKomorki.h"
+#include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
@@ -348,7 +349,9 @@ TEST_F(ListaDokumentowWidok, DrukujeFormularzDokumentuIListe) {
     kliknij(*w.Ramka->przyciski()[0]);
     ASSERT_EQ(wydruki().size(), 1u);
     const std::string t = tekstPdf(wydruki()[0]);
-    for (const char* s : {"PT 1/2025", "Regał", "Hala A", "Hala B"}) EXPECT_NE(t.find(s), std::string::npos) << s;
+    for (const char* s : {"PT 1/2025", "Regał", "Hala A", "Hala B", "Przekazujący", "Przyjmujący", "Sporządził", "Zatwierdził"})
+        EXPECT_NE(t.find(s), std::string::npos) << s;
+    EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(wydruki()[0], PDFTOTEXT), 7.9), std::vector<std::string>{});
 
     kliknij(*w.Ramka->przyciski()[1]);
     const auto pliki = wydruki();
@@ -360,6 +363,8 @@ TEST_F(ListaDokumentowWidok, DrukujeFormularzDokumentuIListe) {
     const std::string l = tekstPdf(*lista);
     for (const char* s : {"Dokumenty środków trwałych", "OT OT 1/2025", "BO BO 1/2025"})
         EXPECT_NE(l.find(s), std::string::npos) << s;
+    EXPECT_NE(l.find("Strona 1 z "), std::string::npos) << l;
+    EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(*lista, PDFTOTEXT), 7.9), std::vector<std::string>{});
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 

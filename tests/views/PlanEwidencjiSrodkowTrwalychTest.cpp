@@ -36,6 +36,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/support/trisko/BlokadaInnegoProcesu.h"
+#include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
@@ -541,6 +542,9 @@ TEST_F(KartotekaSrodowisko, DrukujeListeZFiltrem) {
     EXPECT_NE(t.find("ST/003"), std::string::npos) << t;
     EXPECT_EQ(t.find("ST/001"), std::string::npos) << t;
     EXPECT_NE(t.find("Zlikwidowane lub zbyte środki trwałe: tak"), std::string::npos) << t;
+    EXPECT_NE(t.find("Rok obrachunkowy " + std::to_string(runtime::pub().RokKsiegowy)), std::string::npos) << t;
+    EXPECT_NE(t.find("Strona 1 z "), std::string::npos) << t;
+    EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(pliki[0], PDFTOTEXT), 7.9), std::vector<std::string>{});
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 

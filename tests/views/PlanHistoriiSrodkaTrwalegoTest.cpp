@@ -22,6 +22,7 @@
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
+#include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
@@ -406,6 +407,9 @@ TEST_F(HistoriaSrodka, DrukujeHistorieWybranegoSrodka) {
     for (const char* s : {"OT 1/2023", "Czerwiec", "PT 1/2024", "Hala B", "LT 1/2025"})
         EXPECT_NE(t.find(s), std::string::npos) << s;
     EXPECT_LT(t.find("OT 1/2023"), t.find("LT 1/2025"));
+    EXPECT_NE(t.find("Strona 1 z "), std::string::npos) << t;
+    EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(katalogWydrukow() / "HistoriaST-0001.pdf", PDFTOTEXT), 7.9),
+              std::vector<std::string>{});
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
