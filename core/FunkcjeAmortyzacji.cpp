@@ -296,22 +296,14 @@ FunkcjeAmortyzacji::Przeliczenie FunkcjeAmortyzacji::przelicz(int nMiesiac, bool
 
 namespace {
 
-// The write-off of month nMiesiac of year nRok and the sum of the write-offs from the first month not
-// yet computed up to it, as the runs and the opening balances between will make them; nothing is
-// settled or stored. A month already computed of the current year gives przelicz's without saving.
-struct OdpisyDoMiesiaca {
-    double nOdpis = 0;
-    double nSuma = 0;
-};
-
-OdpisyDoMiesiaca odpisyDo(int nRok, int nMiesiac) {
+// The sum of the write-offs from the first month not yet computed up to month nMiesiac of year nRok,
+// as the runs and the opening balances between will make them; nothing is settled or stored. A month
+// already computed of the current year gives przelicz's without saving.
+double odpisyDo(int nRok, int nMiesiac) {
     const int nRokKsiegowy = runtime::pub().RokKsiegowy;
-    if (nRok < nRokKsiegowy || nMiesiac < 1 || nMiesiac > 12) return {};
+    if (nRok < nRokKsiegowy || nMiesiac < 1 || nMiesiac > 12) return 0;
     int nOd = std::min(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 12) + 1;
-    if (nRok == nRokKsiegowy && nMiesiac < nOd) {
-        const double nOdpis = FunkcjeAmortyzacji::przelicz(nMiesiac, false).nOdpis;
-        return {nOdpis, nOdpis};
-    }
+    if (nRok == nRokKsiegowy && nMiesiac < nOd) return FunkcjeAmortyzacji::przelicz(nMiesiac, false).nOdpis;
 
     trisko::ZachowajObszar obszar;
     Srodek s = czytajSrodek();
@@ -323,7 +315,7 @@ OdpisyDoMiesiaca odpisyDo(int nRok, int nMiesiac) {
     }
     std::vector<Dokument> dokumenty = nierozliczoneDokumenty(s);
     std::vector<bool> rozliczone(dokumenty.size(), false);
-    OdpisyDoMiesiaca wynik;
+    double nSuma = 0;
     for (int nRokRuchu = nRokKsiegowy;; ++nRokRuchu, nOd = 1) {
         // The months still to compute, as the run computes them.
         for (int m = nOd; m <= 12; ++m) {
@@ -331,11 +323,8 @@ OdpisyDoMiesiaca odpisyDo(int nRok, int nMiesiac) {
             for (size_t i = 0; i < dokumenty.size(); ++i)
                 if (!rozliczone[i] && rozlicz(dokumenty[i], s.nTyp, nRokRuchu * 100 + m, sumy)) rozliczone[i] = true;
             const Miesiac miesiac = obliczMiesiac(s, sumy, nRokRuchu, m);
-            wynik.nSuma = Zaokraglij(wynik.nSuma + miesiac.nOdpis, 2);
-            if (nRokRuchu == nRok && m == nMiesiac) {
-                wynik.nOdpis = miesiac.nOdpis;
-                return wynik;
-            }
+            nSuma = Zaokraglij(nSuma + miesiac.nOdpis, 2);
+            if (nRokRuchu == nRok && m == nMiesiac) return nSuma;
             s.nWartInwen = miesiac.nPodstawa;
             s.nUmorzenie = miesiac.nUmorzeniePo;
             s.nMiesOa = miesiac.nMiesiecznie;
@@ -359,9 +348,7 @@ OdpisyDoMiesiaca odpisyDo(int nRok, int nMiesiac) {
 
 }  // namespace
 
-double FunkcjeAmortyzacji::odpisMiesiaca(int nRok, int nMiesiac) { return odpisyDo(nRok, nMiesiac).nOdpis; }
-
-double FunkcjeAmortyzacji::odpisyDoMiesiaca(int nRok, int nMiesiac) { return odpisyDo(nRok, nMiesiac).nSuma; }
+double FunkcjeAmortyzacji::odpisyDoMiesiaca(int nRok, int nMiesiac) { return odpisyDo(nRok, nMiesiac); }
 
 std::optional<FunkcjeAmortyzacji::OdpisNowegoRoku> FunkcjeAmortyzacji::odpisNowegoRoku(int nTyp, double nPodstawa,
                                                                                      double nUmorzenie, double nStawka,
