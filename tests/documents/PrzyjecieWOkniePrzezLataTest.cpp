@@ -1,11 +1,14 @@
-// A declining-balance asset accepted mid-year through the "OT" window and depreciated over three years:
-// the monthly runs chosen in their dialog, the opening balance into each next year, the plan and the
-// annual table of the year. The figures are those of the tax rules: the coefficient on the net value
-// while it gives more than straight line, then straight line on the initial value.
+// Assets accepted mid-year through the "OT" window and depreciated over the following years: the
+// monthly runs chosen in their dialog, the opening balance into each next year, the plan and the annual
+// table of the year. The figures are those of the tax rules: declining balance with the coefficient on
+// the net value while it gives more than straight line, then straight line on the initial value; the
+// one-off write-off up to 50 000 EUR in the month of acceptance, the rest by straight line from the
+// next year.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleKst.h"
 #include "fields/PoleTypuAmortyzacji.h"
+#include "fields/PoleWDniuPrzekazania.h"
 #include "fields/PoleWartosciSrodkaTrwalego.h"
 #include "statements/PlanPlanAmortyzacji.h"
 #include "statements/PlanTabelaAmortyzacyjna.h"
@@ -25,6 +29,7 @@
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/PoleZaznaczenia.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
 #include "tests/core/gui/OkresRejestru.h"
@@ -45,7 +50,7 @@ Odpisy miesiace(int od, int doMiesiaca, const char* kwota) {
     return w;
 }
 
-class DegresywnaPrzezLata : public testy::OkresRejestru {
+class PrzyjecieWOkniePrzezLata : public testy::OkresRejestru {
 protected:
     void SetUp() override {
         OkresRejestru::SetUp();
@@ -73,9 +78,10 @@ protected:
         return *dynamic_cast<T*>(ot->Pole[n]);
     }
 
-    // A milling machine of 24 000.00 bought and accepted in June, declining balance at 20 % with the
-    // coefficient 2: 800.00 a month from July.
-    void przyjmij() {
+    // An asset bought and accepted in June, typed into the "OT" window; wartosci types its values and
+    // method.
+    void przyjmij(const char* cNumer, const char* cNazwa,
+                  const std::function<void(PoleWartosciSrodkaTrwalego&, PoleWDniuPrzekazania&)>& wartosci) {
         runtime::pub().MiesiacKsiegowy = 6;
         const int kartoteka = trisko::OtworzZbior("SRODKI");
         ot = std::make_shared<ZakupSrodkaTrwalego>();
@@ -86,16 +92,10 @@ protected:
         wpiszDate(slot<velmor::PoleDaty>(S::DataZakupu), "10", "06", cRok.c_str());
         wpiszDate(slot<velmor::PoleDaty>(S::DataPrzekazania), "14", "06", cRok.c_str());
         auto& dane = slot<PoleDanychSrodkaTrwalego>(S::DaneSrodka);
-        wpisz(*dane.oNumerInwentarzowy, "ST/D");
+        wpisz(*dane.oNumerInwentarzowy, cNumer);
         dane.oKst->UstawDana("491");
-        wpisz(*dane.oNazwa, "Frezarka");
-        auto& w = slot<PoleWartosciSrodkaTrwalego>(S::Wartosci);
-        wpisz(*w.oWartoscPoczatkowa, "24000");
-        wpisz(*w.oStawkaAmortyzacji, "20");
-        wpisz(*w.oWspolczynnik, "2");
-        QTest::keyClick(testy::fokus(*w.oRodzajAmortyzacji), Qt::Key_Down);
-        ASSERT_EQ(w.TypAmortyzacji(), 2);
-        ASSERT_DOUBLE_EQ(w.oMiesiecznyOdpis->PobierzDana().liczba(), 800);
+        wpisz(*dane.oNazwa, cNazwa);
+        wartosci(slot<PoleWartosciSrodkaTrwalego>(S::Wartosci), slot<PoleWDniuPrzekazania>(S::WDniuPrzekazania));
         // Not posted now.
         komunikaty.odpowiedz(false);
         QTest::mouseClick(testy::fokus(*ot->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
@@ -127,17 +127,17 @@ protected:
         runtime::pub().RokKsiegowy = nRok;
         runtime::pub().KatalogDanych = katalogRoku(nRok) / "";
     }
-    Odpisy odpisy(int rok) const {
+    Odpisy odpisy(int rok, const std::string& cNr = "ST/D") const {
         Odpisy w;
         trisko::ZachowajObszar zachowany;
         trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
         for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == "ST/D") w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
+            if (tekstPola("NR_INWEN") == cNr) w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
         trisko::ZamknijZbior();
         return w;
     }
     // The asset's months in the plan and its write-off of the year in the annual table.
-    static Kwoty planu() {
+    static Kwoty planu(const std::string& cNr = "ST/D") {
         Kwoty k;
         k.fill(NAN);
         auto plan = std::dynamic_pointer_cast<PlanPlanAmortyzacji>(runtime::rejestr().utworz("PlanPlanAmortyzacji"));
@@ -148,7 +148,7 @@ protected:
             trisko::ZachowajObszar zachowany;
             trisko::Select(plan->WorkSpace);
             for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-                if (runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()) == "ST/D")
+                if (runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()) == cNr)
                     for (int m = 1; m <= 12; ++m)
                         k[static_cast<size_t>(m - 1)] = trisko::FieldGet("MSC_" + runtime::StrZero(m, 2)).liczba();
         }
@@ -156,7 +156,7 @@ protected:
         testy::przetworzZdarzenia();
         return k;
     }
-    static double odpisRoczny() {
+    static double odpisRoczny(const std::string& cNr = "ST/D") {
         double n = NAN;
         auto tabela =
             std::dynamic_pointer_cast<PlanTabelaAmortyzacyjna>(runtime::rejestr().utworz("PlanTabelaAmortyzacyjna"));
@@ -167,7 +167,7 @@ protected:
             trisko::ZachowajObszar zachowany;
             trisko::Select(tabela->WorkSpace);
             for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-                if (runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()) == "ST/D")
+                if (runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()) == cNr)
                     n = trisko::FieldGet("ODPIS_ROCZ").liczba();
         }
         tabela->destroy();
@@ -182,11 +182,20 @@ protected:
     std::shared_ptr<ZakupSrodkaTrwalego> ot;
 };
 
-TEST_F(DegresywnaPrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczatkowej) {
+TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczatkowej) {
     // The register already holds an asset depreciated from January.
     srodek("ST/1");
     for (int m = 1; m <= 5; ++m) nalicz(m);
-    przyjmij();
+    // A milling machine of 24 000.00, declining balance at 20 % with the coefficient 2: 800.00 a month
+    // from July.
+    przyjmij("ST/D", "Frezarka", [](PoleWartosciSrodkaTrwalego& w, PoleWDniuPrzekazania&) {
+        wpisz(*w.oWartoscPoczatkowa, "24000");
+        wpisz(*w.oStawkaAmortyzacji, "20");
+        wpisz(*w.oWspolczynnik, "2");
+        QTest::keyClick(testy::fokus(*w.oRodzajAmortyzacji), Qt::Key_Down);
+        ASSERT_EQ(w.TypAmortyzacji(), 2);
+        ASSERT_DOUBLE_EQ(w.oMiesiecznyOdpis->PobierzDana().liczba(), 800);
+    });
     // Projected before June's run: July to December.
     porownaj(planu(), {0, 0, 0, 0, 0, 0, 800, 800, 800, 800, 800, 800});
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
@@ -215,6 +224,37 @@ TEST_F(DegresywnaPrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczatkowej
     for (int m = 1; m <= 3; ++m) nalicz(m);
     EXPECT_EQ(odpisy(R + 2), miesiace(1, 3, "400"));
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
+    EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
+}
+
+TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepnegoRoku) {
+    srodek("ST/1");
+    for (int m = 1; m <= 5; ++m) nalicz(m);
+    // A press of 300 000.00 at 10 %, 200 000.00 of it written off at once in June.
+    przyjmij("ST/E", "Prasa", [](PoleWartosciSrodkaTrwalego& w, PoleWDniuPrzekazania& d) {
+        wpisz(*w.oWartoscPoczatkowa, "300000");
+        wpisz(*w.oStawkaAmortyzacji, "10");
+        ASSERT_NE(d.oPiecdziesiatTysiecy, nullptr);
+        QTest::mouseClick(testy::fokus(*d.oPiecdziesiatTysiecy), Qt::LeftButton);
+        ASSERT_TRUE(d.piecdziesiatTysiecy());
+        wpisz(*d.oPiecdziesiatTysiecyWartosc, "200000");
+    });
+    EXPECT_EQ(pole("SRODKI", 2, "MIES_NAMOR"), Value(std::to_string(R + 1) + "01"));
+    porownaj(planu("ST/E"), {0, 0, 0, 0, 0, 200000, 0, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(odpisRoczny("ST/E"), 200000, 0.001);
+    for (int m = 6; m <= 12; ++m) nalicz(m);
+    EXPECT_EQ(odpisy(R, "ST/E"), (Odpisy{"6:200000", "7:0", "8:0", "9:0", "10:0", "11:0", "12:0"}));
+    EXPECT_EQ(pole("SRODKI", 2, "UMORZENIE"), Value(200000.0));
+    porownaj(planu("ST/E"), {0, 0, 0, 0, 0, 200000, 0, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(odpisRoczny("ST/E"), 200000, 0.001);
+
+    // 300 000.00 x 10 % / 12 = 2 500.00 a month until the 100 000.00 left are written off.
+    nowyRok(R + 1);
+    EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 1), Value(2500.0));
+    porownaj(planu("ST/E"), {2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500});
+    EXPECT_NEAR(odpisRoczny("ST/E"), 30000, 0.001);
+    nalicz(1);
+    EXPECT_EQ(odpisy(R + 1, "ST/E"), Odpisy{"1:2500"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
