@@ -3,9 +3,11 @@
 // table of the year. The figures are those of the tax rules: declining balance with the coefficient on
 // the net value while it gives more than straight line, then straight line on the initial value; the
 // one-off write-off up to 50 000 EUR in the month of acceptance, the rest by straight line from the
-// next year.
+// next year; a seasonal asset's yearly write-off spread over its season months.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "documents/ZakupSrodkaTrwalego.h"
 #include "fields/PoleDanychSrodkaTrwalego.h"
 #include "fields/PoleKst.h"
+#include "fields/PoleSezonowosci.h"
 #include "fields/PoleTypuAmortyzacji.h"
 #include "fields/PoleWDniuPrzekazania.h"
 #include "fields/PoleWartosciSrodkaTrwalego.h"
@@ -30,9 +33,11 @@
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZaznaczenia.h"
+#include "suite/velmor/PrzyciskMiesiecy.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -255,6 +260,45 @@ TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepn
     EXPECT_NEAR(odpisRoczny("ST/E"), 30000, 0.001);
     nalicz(1);
     EXPECT_EQ(odpisy(R + 1, "ST/E"), Odpisy{"1:2500"});
+    EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
+}
+
+TEST_F(PrzyjecieWOkniePrzezLata, SezonowyTylkoWMiesiacachSezonu) {
+    srodek("ST/1");
+    for (int m = 1; m <= 5; ++m) nalicz(m);
+    // A harvester of 12 000.00 at 20 %, used July to October: 12 000.00 x 20 % / 4 = 600.00 a season month.
+    przyjmij("ST/K", "Kombajn", [](PoleWartosciSrodkaTrwalego& w, PoleWDniuPrzekazania&) {
+        wpisz(*w.oWartoscPoczatkowa, "12000");
+        wpisz(*w.oStawkaAmortyzacji, "20");
+        ASSERT_NE(w.oSezonowosc, nullptr);
+        QTest::mouseClick(testy::fokus(*w.oSezonowosc->oSezon), Qt::LeftButton);
+        ASSERT_NE(w.oSezonowosc->oMiesiace, nullptr);
+        testy::GdyPokazane wybierz(testy::GdyPokazane::tytul("Wybierz miesiące"), [](QWidget& okno) {
+            const auto pola = okno.findChildren<QCheckBox*>();
+            for (int m = 1; m <= 12; ++m) pola[m - 1]->setChecked(m >= 7 && m <= 10);
+            for (QPushButton* p : okno.findChildren<QPushButton*>())
+                if (p->text() == "OK") QTest::mouseClick(p, Qt::LeftButton);
+        });
+        QTest::mouseClick(testy::fokus(*w.oSezonowosc->oMiesiace), Qt::LeftButton);
+        testy::przetworzZdarzenia();
+        ASSERT_TRUE(wybierz.wykonane());
+        ASSERT_DOUBLE_EQ(w.oMiesiecznyOdpis->PobierzDana().liczba(), 600);
+    });
+    EXPECT_EQ(pole("SRODKI", 2, "SEZON"), Value("NNNNNNTTTTNN"));
+    const Kwoty kSezon = {0, 0, 0, 0, 0, 0, 600, 600, 600, 600, 0, 0};
+    porownaj(planu("ST/K"), kSezon);
+    EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
+    for (int m = 6; m <= 12; ++m) nalicz(m);
+    EXPECT_EQ(odpisy(R, "ST/K"), (Odpisy{"7:600", "8:600", "9:600", "10:600", "11:0", "12:0"}));
+    porownaj(planu("ST/K"), kSezon);
+    EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
+
+    nowyRok(R + 1);
+    EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 1), Value(600.0));
+    porownaj(planu("ST/K"), kSezon);
+    EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
+    nalicz(1);
+    EXPECT_EQ(odpisy(R + 1, "ST/K"), Odpisy{"1:0"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
