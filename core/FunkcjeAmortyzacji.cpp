@@ -294,29 +294,40 @@ FunkcjeAmortyzacji::Przeliczenie FunkcjeAmortyzacji::przelicz(int nMiesiac, bool
     return {m.nOdpis, m.nUmorzenie};
 }
 
-double FunkcjeAmortyzacji::odpisMiesiaca(int nRok, int nMiesiac) {
+namespace {
+
+// The sum of the write-offs from the first month not yet computed up to month nMiesiac of year nRok,
+// as the runs and the opening balances between will make them; nothing is settled or stored. A month
+// already computed of the current year gives przelicz's without saving.
+double odpisyDo(int nRok, int nMiesiac) {
     const int nRokKsiegowy = runtime::pub().RokKsiegowy;
-    if (nRok == nRokKsiegowy) return przelicz(nMiesiac, false).nOdpis;
     if (nRok < nRokKsiegowy || nMiesiac < 1 || nMiesiac > 12) return 0;
+    int nOd = std::min(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 12) + 1;
+    if (nRok == nRokKsiegowy && nMiesiac < nOd) return FunkcjeAmortyzacji::przelicz(nMiesiac, false).nOdpis;
 
     trisko::ZachowajObszar obszar;
     Srodek s = czytajSrodek();
-    // The repair of an empty season mask counts for the projection only.
-    if (s.lSezonM && runtime::AllTrim(s.cSezon).empty()) s.lSezonM = false;
+    // The repair of an empty season mask: written as przelicz writes it for a month of this year, for
+    // the projection only for a later year.
+    if (s.lSezonM && runtime::AllTrim(s.cSezon).empty()) {
+        s.lSezonM = false;
+        if (nRok == nRokKsiegowy) wylaczSezonowosc(false);
+    }
     std::vector<Dokument> dokumenty = nierozliczoneDokumenty(s);
     std::vector<bool> rozliczone(dokumenty.size(), false);
-    int nOd = std::min(OstatniMiesiacAmortyzacji(), 12) + 1;
+    double nSuma = 0;
     for (int nRokRuchu = nRokKsiegowy;; ++nRokRuchu, nOd = 1) {
         // The months still to compute, as the run computes them.
         for (int m = nOd; m <= 12; ++m) {
             Sumy sumy;
             for (size_t i = 0; i < dokumenty.size(); ++i)
                 if (!rozliczone[i] && rozlicz(dokumenty[i], s.nTyp, nRokRuchu * 100 + m, sumy)) rozliczone[i] = true;
-            const Miesiac wynik = obliczMiesiac(s, sumy, nRokRuchu, m);
-            if (nRokRuchu == nRok && m == nMiesiac) return wynik.nOdpis;
-            s.nWartInwen = wynik.nPodstawa;
-            s.nUmorzenie = wynik.nUmorzeniePo;
-            s.nMiesOa = wynik.nMiesiecznie;
+            const Miesiac miesiac = obliczMiesiac(s, sumy, nRokRuchu, m);
+            nSuma = Zaokraglij(nSuma + miesiac.nOdpis, 2);
+            if (nRokRuchu == nRok && m == nMiesiac) return nSuma;
+            s.nWartInwen = miesiac.nPodstawa;
+            s.nUmorzenie = miesiac.nUmorzeniePo;
+            s.nMiesOa = miesiac.nMiesiecznie;
         }
         // The opening balance of the next year: the modernisations left unsettled raise the base.
         double nModernizacje = 0;
@@ -326,14 +337,18 @@ double FunkcjeAmortyzacji::odpisMiesiaca(int nRok, int nMiesiac) {
         rozliczone.clear();
         s.nWartInwen = std::max(0.0, s.nWartInwen + nModernizacje);
         s.cMiesNamor = runtime::StrZero(nRokRuchu + 1, 4) + "01";
-        if (const auto odpis = odpisNowegoRoku(s.nTyp, s.nWartInwen, s.nUmorzenie, s.nStAmort, s.nWskaznik,
-                                               dzielnik(s.cSezon, s.lSezonM))) {
+        if (const auto odpis = FunkcjeAmortyzacji::odpisNowegoRoku(s.nTyp, s.nWartInwen, s.nUmorzenie, s.nStAmort,
+                                                                   s.nWskaznik, dzielnik(s.cSezon, s.lSezonM))) {
             s.nTyp = odpis->nTyp;
             s.nWskaznik = odpis->nWskaznik;
             s.nMiesOa = odpis->nMiesOa;
         }
     }
 }
+
+}  // namespace
+
+double FunkcjeAmortyzacji::odpisyDoMiesiaca(int nRok, int nMiesiac) { return odpisyDo(nRok, nMiesiac); }
 
 std::optional<FunkcjeAmortyzacji::OdpisNowegoRoku> FunkcjeAmortyzacji::odpisNowegoRoku(int nTyp, double nPodstawa,
                                                                                      double nUmorzenie, double nStawka,

@@ -32,11 +32,12 @@ public:
     // depreciation, monthly write-off and DATA_OAM are stored; without it nothing is settled or stored
     // but the repair of an empty season mask.
     static Przeliczenie przelicz(int nMiesiac, bool lZapisz = false);
-    // The write-off of month nMiesiac of year nRok for the current SRODKI record, nothing settled or
-    // stored: for RokKsiegowy przelicz's without saving; for a later year the months not yet computed
-    // and the opening balances up to that year are projected as the runs and the balances make them; 0
-    // for an earlier year or a later year's month outside 1-12.
-    static double odpisMiesiaca(int nRok, int nMiesiac);
+    // The sum of the write-offs of the current SRODKI record from the first month not yet computed up
+    // to and including month nMiesiac of year nRok, nothing settled or stored: what the runs will still
+    // add to the accumulated depreciation by then. The months and the opening balances up to that year
+    // are projected as the runs and the balances make them; a month of RokKsiegowy already computed
+    // gives przelicz's write-off without saving; 0 for an earlier year or a month outside 1-12.
+    static double odpisyDoMiesiaca(int nRok, int nMiesiac);
 
     // The method, coefficient and monthly write-off the opening balance gives an asset carried into the
     // next year with base nPodstawa and accumulated depreciation nUmorzenie; a declining-balance asset

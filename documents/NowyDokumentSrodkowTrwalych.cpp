@@ -76,8 +76,9 @@ double NowyDokumentSrodkowTrwalych::wartoscAmortyzacjiLikwidacji() {
     // Without a date there is no month to ask for.
     if (dLikwidacja.miesiac() == 0) return 0;
     trisko::Select(WorkSpace);
-    // A liquidation dated in a later year takes the write-off of its own month and year.
-    return FunkcjeAmortyzacji::odpisMiesiaca(dLikwidacja.rok(), dLikwidacja.miesiac());
+    // Dated ahead, in this year or a later one: the runs still write off every month up to the
+    // liquidation month, all of it off the net value left.
+    return FunkcjeAmortyzacji::odpisyDoMiesiaca(dLikwidacja.rok(), dLikwidacja.miesiac());
 }
 
 bool NowyDokumentSrodkowTrwalych::dopiszDokument(const std::function<void()>& wypelnij,

@@ -46,9 +46,9 @@ public:
     // nothing; for an "LT" the net value lowered and the accumulated depreciation raised by the write-off
     // of the liquidation month. Selects WorkSpace and leaves it selected.
     runtime::Tablica tablicaWydruku();
-    // The write-off of the month and year of the liquidation date (slot 19) for the asset WorkSpace
-    // stands on, asked without saving; 0 outside an "LT", for an empty date and for an earlier year. The
-    // selected area stays selected.
+    // The write-offs of the asset WorkSpace stands on from the first month not yet computed up to and
+    // including the month and year of the liquidation date (slot 19), asked without saving; 0 outside an
+    // "LT", for an empty date and for an earlier year. The selected area stays selected.
     double wartoscAmortyzacjiLikwidacji();
     // The snapshot from the current record of the selected area (the locked asset).
     runtime::Tablica pobierzDaneDoDokumentu() const;

@@ -100,8 +100,11 @@ BudowaTabeliAmortyzacji::Kwoty BudowaTabeliAmortyzacji::prognoza(const Srodek& s
     const double B = s.nWartInwen;
     const double M = s.nMiesOa;
     double U = s.nUmorzenie;
+    // An asset liquidated in the year is depreciated up to and including its liquidation month.
+    int nDo = 12;
+    if (ustawionaWBudowie(s.dDataLik) && s.dDataLik.rok() <= nRok) nDo = s.dDataLik.rok() < nRok ? 0 : s.dDataLik.miesiac();
 
-    for (int m = nOd + 1; m <= 12; ++m) {
+    for (int m = nOd + 1; m <= nDo; ++m) {
         double& k = aKwoty[static_cast<size_t>(m - 1)];
         if (lJednorazowa && nMiesiacPrz == m) {
             // The accumulated depreciation stays.

@@ -65,7 +65,8 @@ public:
     // The write-offs that the months not computed yet will bring by the asset's parameters: the months
     // after the last computed one (and after the last booked one other than 0); every other month holds
     // 0, as a computed month counts with what was booked. The running accumulated depreciation starts
-    // at UMORZENIE; months outside a season bring nothing. lSumujJednorazowe: the one-off amounts of
+    // at UMORZENIE; months outside a season bring nothing, nor those after a liquidation month of the
+    // year (the liquidation month itself is depreciated). lSumujJednorazowe: the one-off amounts of
     // several flags add up, else the last flag's amount holds.
     Kwoty prognoza(const Srodek& s, const Kwoty& aZaksiegowane, bool lSumujJednorazowe) const;
     // Closes DOKUMENT, SRODKI and AMORTYZ, in this order.

@@ -129,8 +129,9 @@ bool PlanPlanAmortyzacji::TabelaP() {
             trisko::FieldPut("BRUTTO", nBrutto);
             trisko::FieldPut("PODSTAWA", r.podstawa);
 
-            // A liquidated or sold asset and one kept out of depreciation keep their booked amounts only.
-            if (!ustawionaWBudowie(s.dDataLik) && !s.lBrakAmo) {
+            // One kept out of depreciation keeps its booked amounts only; a liquidated or sold one is
+            // projected up to its liquidation month.
+            if (!s.lBrakAmo) {
                 const BudowaTabeliAmortyzacji::Kwoty aPrognoza = oBudowa.prognoza(s, aKwoty, false);
                 for (size_t m = 0; m < 12; ++m) aKwoty[m] += aPrognoza[m];
             }

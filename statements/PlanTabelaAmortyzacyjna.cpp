@@ -152,7 +152,7 @@ bool PlanTabelaAmortyzacyjna::Tabela() {
             }
             nSumaUlepszenie += nUlepszenie;
 
-            if (!BudowaTabeliAmortyzacji::ustawionaWBudowie(s.dDataLik) && !s.lBrakAmo)
+            if (!s.lBrakAmo)
                 for (const double k : oBudowa.prognoza(s, aKwoty, true)) nOdpisRocz += k;
             nSumaOdpisRocz += nOdpisRocz;
 

@@ -305,7 +305,8 @@ double PlanWydrukuAmortyzacji::KUP(std::string_view cNrInwen, double nOdpis) {
     trisko::dbSeek(Value(cNrInwen));
     const int d = FunkcjeAmortyzacji::liczbaMiesiecy();
     double k = nOdpis;
-    if (FieldGet("SAMOCHOD").logiczny()) k = trisko::Zaokraglij(pole("MIES_OAS") * 12 / d, 2);
+    if (FieldGet("SAMOCHOD").logiczny()) k = std::min(nOdpis, trisko::Zaokraglij(pole("MIES_OAS") * 12 / d, 2));
+    // The share is of what counts after the car's limit, also when the write-off is below the limit.
     if (FieldGet("KUP").logiczny()) k = trisko::Zaokraglij(k * pole("KUP_PROC") / 100, 2);
     return std::min(nOdpis, k);
 }

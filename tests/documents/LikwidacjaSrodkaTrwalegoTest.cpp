@@ -329,6 +329,8 @@ class LikwidacjaZapis : public LikwidacjaOkno, public ::testing::WithParamInterf
 
 TEST_P(LikwidacjaZapis, SrodekZlikwidowanyIDokumentLTZWartosciaPoOdpisieMiesiaca) {
     const Zapis& p = GetParam();
+    // June, the liquidation month, is the next to compute.
+    policzonyMiesiac(5);
     korektaOdpisu(p.korekta);
     L& o = otworz(z(Koparka, {{"UMORZENIE", p.umorzenie}}));
     wypelnijPoprawnie();
@@ -404,6 +406,11 @@ TEST_F(LikwidacjaOkno, OdmowaRegulyNicNieZapisujeIOknoZostaje) {
 
 class LikwidacjaKsiegowanie : public LikwidacjaOkno {
 protected:
+    // May computed: the write-off of June, the liquidation month, is the last one still to come.
+    void SetUp() override {
+        LikwidacjaOkno::SetUp();
+        policzonyMiesiac(5);
+    }
     // A stored "LT" document, current in its own work area.
     int dokument(const testy::PolaRekordu& pola) {
         const int obszar = trisko::OtworzZbior("DOKUMENT");
@@ -545,7 +552,8 @@ TEST_F(LikwidacjaKsiegowanie, ZOknaZTegoCoPokazujeINumeremJakWpisany) {
     // Nothing written.
     EXPECT_TRUE(trisko::FieldGet("DATA_LIK").data().pusta());
     trisko::Select(inny);
-    EXPECT_EQ(trisko::LastRec(), 0);
+    // May's marker only.
+    EXPECT_EQ(trisko::LastRec(), 1);
     trisko::ZamknijZbior();
 }
 

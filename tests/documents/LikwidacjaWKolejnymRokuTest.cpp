@@ -45,7 +45,7 @@ struct Przypadek {
     testy::PolaRekordu srodek;  // changes to the asset of 12 000.00 at 20 %, accepted in March
     int policzone;              // months of the year computed before the "LT" is entered
     Data likwidacja;
-    double wartosc;    // WARTOSC of the "LT": the net value shown less the write-off of the liquidation month
+    double wartosc;    // WARTOSC of the "LT": the net value shown less the write-offs still to come up to its month
     double umorzenie;  // its UMORZENIE
     Odpisy odpisyRoku;       // the asset's write-offs of the year once December is computed
     Odpisy odpisyNastepnego;  // of the next year, its months computed to the one after the liquidation
@@ -203,11 +203,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 12 000.00 less April to December, less January's 200.00 of the next year.
         Przypadek{"WStyczniuNastepnegoRokuPoGrudniu", {}, 12, Data::z(15, 1, R + 1), 10000, 2000, kOdKwietnia,
                   {"1:200"}, 2000},
-        Przypadek{"WMarcuNastepnegoRokuPoGrudniu", {}, 12, Data::z(20, 3, R + 1), 10000, 2000, kOdKwietnia,
+        // January to March of the next year come off the 10 200.00 left after December.
+        Przypadek{"WMarcuNastepnegoRokuPoGrudniu", {}, 12, Data::z(20, 3, R + 1), 9600, 2400, kOdKwietnia,
                   {"1:200", "2:200", "3:200"}, 2400},
-        // Entered in November: the runs of November and December go on, January takes its 200.00.
-        Przypadek{"WStyczniuNastepnegoRokuPrzedListopadem", {}, 10, Data::z(15, 1, R + 1), 10400, 1600,
+        // Entered in November: the runs of November and December go on, January takes its 200.00; all
+        // three come off the 10 600.00 left after October.
+        Przypadek{"WStyczniuNastepnegoRokuPrzedListopadem", {}, 10, Data::z(15, 1, R + 1), 10000, 2000,
                   kOdKwietnia, {"1:200"}, 2000},
+        // Entered in June for October: June to October, 1 000.00, come off the 11 600.00 left after May.
+        Przypadek{"WPazdziernikuWpisanaWCzerwcu", {}, 5, Data::z(15, 10, R), 10600, 1400,
+                  {"4:200", "5:200", "6:200", "7:200", "8:200", "9:200", "10:200"}, {}, 1400},
+        // 600.00 are left after May: written off by August, nothing is left for the liquidation.
+        Przypadek{"SpisanyPrzedMiesiacemLikwidacji", {{"UMORZENIE", 11000.0}}, 5, Data::z(15, 10, R), 0, 12000,
+                  {"4:200", "5:200", "6:200", "7:200", "8:200", "9:0", "10:0"}, {}, 12000},
         // Declining balance at 300.00 a month: the next year's write-off is fixed by the opening balance,
         // (12 000.00 - 5 700.00) x 40 % / 12 = 210.00, more than straight line gives.
         Przypadek{"DegresywnaWStyczniuNastepnegoRoku",

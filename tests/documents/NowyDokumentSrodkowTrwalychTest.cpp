@@ -193,6 +193,8 @@ protected:
         trisko::Select(kartoteka);
         trisko::dbGoto(okno->Rekord);
     }
+    // May of the year computed: June is the next month to compute.
+    void majPoliczony() const { dopiszDo("AMORTYZ", {{"MSC_AMO", 5}}); }
     // Another work area of its own selected, as a caller that is not the window's.
     static int innyObszar() { return trisko::OtworzZbior("AMORTYZ"); }
 
@@ -293,6 +295,7 @@ TEST_F(DokumentBazowy, MiesiecznyOdpisBezPolaSamochoduToBladProgramu) {
 // --- the write-off of the liquidation month ---
 
 TEST_F(DokumentBazowy, AmortyzacjaLikwidacjiToOdpisMiesiacaDatyLikwidacjiAWybranyObszarWraca) {
+    majPoliczony();
     OknoDokumentuProby& o = otworz("LT");
     struct Przypadek {
         Data likwidacja;
@@ -448,6 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.symbol); });
 
 TEST_F(DokumentBazowy, TablicaLTObnizaWartoscNettoIPodnosiUmorzenieOOdpisMiesiacaLikwidacji) {
+    majPoliczony();
     OknoDokumentuProby& o = otworz("LT");
     o.pole(S::DataLikwidacji).UstawDana(Data::z(20, 6, 2025));
     o.pole(S::PodstawaLikwidacji).UstawDana("Sprzedaż");
@@ -502,6 +506,7 @@ TEST_F(DokumentBazowy, PrzyciskDrukujPoPrzyciskachBazyZPomoca546) {
 }
 
 TEST_F(DokumentBazowy, DrukujWypisujeFormularzTypuZTymCoPokazujaPolaIZostawiaObszarOkna) {
+    majPoliczony();
     OknoDokumentuProby& o = otworz("LT");
     o.pole(S::DataLikwidacji).UstawDana(Data::z(20, 6, 2025));
     o.pole(S::PodstawaLikwidacji).UstawDana("Zezłomowanie");

@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekKup{"SamochodPonizejLimitu", kSamochod500, 300, 300},
         PrzypadekKup{"SamochodIPolowa", {{"SAMOCHOD", true}, {"MIES_OAS", 500.0}, {"KUP", true}, {"KUP_PROC", 50.0}},
                      800, 250},
+        // Below the limit the share is of the write-off itself.
+        PrzypadekKup{"SamochodPonizejLimituIPolowa",
+                     {{"SAMOCHOD", true}, {"MIES_OAS", 500.0}, {"KUP", true}, {"KUP_PROC", 50.0}}, 300, 150},
         PrzypadekKup{"SamochodSezonowy", kSamochodSezonowy, 1200, 1000},
         PrzypadekKup{"SamochodSezonowyPonizejLimitu", kSamochodSezonowy, 800, 800},
         // 333.33 x 12 / 7 = 571.4228...: the quotient is rounded.

@@ -81,11 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 0, 0, 100, 100, 100, 50, 0, 0, 0, 0, 0}},
         // February is computed: its 0 counts as booked, March on is projected.
         PrognozaSrodka{"ZeroPoOstatnimZostaje", {}, {{1, 100}, {2, 0}}, {100, 0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+        // Depreciated up to and including its liquidation month; a liquidation next year leaves the
+        // whole year in use.
         PrognozaSrodka{"ZlikwidowanyWRoku",
                        {{"DATA_LIK", Data::z(10, 3, Rok)}},
                        {{1, 100}, {2, 100}},
-                       {100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        PrognozaSrodka{"ZlikwidowanyPozniej", {{"DATA_LIK", Data::z(10, 3, Rok + 1)}}, {{1, 100}}, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                       {100, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        PrognozaSrodka{"ZlikwidowanyPozniej", {{"DATA_LIK", Data::z(10, 3, Rok + 1)}}, {{1, 100}}, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
         PrognozaSrodka{"BezAmortyzacji", {{"BRAK_AMO", true}}, {{2, 40}}, {0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         PrognozaSrodka{"Sezonowy",
                        {{"SEZON", "     TTTT   "}, {"SEZON_M", true}},

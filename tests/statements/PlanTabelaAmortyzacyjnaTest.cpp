@@ -160,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 100}},
         // Computed to March: January and February count as booked (0), April on is projected.
         RokSrodka{"DwaOdpisyJednegoMiesiaca", {}, {{3, 60}, {3, 40}}, 1000, {0, 0, 100}},
-        RokSrodka{"ZlikwidowanyWRoku", {{"DATA_LIK", Data::z(10, 3, Rok)}}, {{1, 100}, {2, 100}}, 200, {100, 100}},
-        RokSrodka{"ZlikwidowanyPozniej", {{"DATA_LIK", Data::z(10, 3, Rok + 1)}}, {{1, 100}}, 100, {100}},
+        // March, the liquidation month, is still projected; a liquidation next year leaves the whole year.
+        RokSrodka{"ZlikwidowanyWRoku", {{"DATA_LIK", Data::z(10, 3, Rok)}}, {{1, 100}, {2, 100}}, 300, {100, 100}},
+        RokSrodka{"ZlikwidowanyPozniej", {{"DATA_LIK", Data::z(10, 3, Rok + 1)}}, {{1, 100}}, 1200, {100}},
         RokSrodka{"BezAmortyzacji", {{"BRAK_AMO", true}}, {{2, 40}}, 40, {0, 40}},
         // Months outside the season project nothing.
         RokSrodka{"SezonowyTylkoWSezonie", {{"SEZON", "     TTTT   "}, {"SEZON_M", true}}, {}, 400, {}},

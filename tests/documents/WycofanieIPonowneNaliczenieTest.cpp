@@ -1,0 +1,128 @@
+// June withdrawn through the withdrawal dialog, a document typed in its window for June, and June and
+// July computed again through the run's dialog: the write-offs take the new document as a first run
+// would, June is booked once, and the plan projects the rest of the year from the new values.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SrodkiTrwale.h"
+#include "documents/KorektaWartosciSrodkaTrwalego.h"
+#include "documents/ModernizacjaSrodkaTrwalego.h"
+#include "documents/SlotyOknaEdycji.h"
+#include "statements/PlanPlanAmortyzacji.h"
+#include "suite/runtime/Rejestr.h"
+#include "suite/runtime/Tekst.h"
+#include "suite/velmor/Przycisk.h"
+#include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/velmor/Pisanie.h"
+#include "tests/support/velmor/Widzety.h"
+
+namespace {
+
+using runtime::Value;
+using S = SlotyOknaEdycji;
+using Odpisy = std::vector<std::string>;
+
+struct Ponowne {
+    const char* nazwa;
+    bool modernizacja;  // an "MT", else a "PK" of the value
+    const char* kwota;
+    Odpisy odpisy;      // June and July once computed again
+    double planGrudnia;
+};
+
+void PrintTo(const Ponowne& p, std::ostream* os) { *os << p.nazwa; }
+
+class WycofanieIPonowne : public testy::OkresRejestru, public ::testing::WithParamInterface<Ponowne> {
+protected:
+    void SetUp() override {
+        OkresRejestru::SetUp();
+        modul.init();
+    }
+    void nalicz(int nMiesiac) {
+        komunikaty.odpowiedz(true).odpowiedz(false);
+        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+        QWidget* dialog = okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji"));
+        ASSERT_NE(dialog, nullptr) << nMiesiac;
+        lista(*dialog).setCurrentIndex(nMiesiac - 1);
+        nacisnij(*dialog, "OK");
+        ASSERT_EQ(okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji")), nullptr) << nMiesiac;
+    }
+    template <class W>
+    void dokument(int rekord, int nSlot, const char* kwota) {
+        const int kartoteka = trisko::OtworzZbior("SRODKI");
+        auto okno = velmor::OknoEdycji::New<W>(W::Tytul, kartoteka, rekord, nullptr);
+        testy::wpisz(*okno->Pole[nSlot], kwota);
+        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
+        testy::przetworzZdarzenia();
+        EXPECT_FALSE(okno->otwarte()) << W::Tytul;
+        if (okno->otwarte()) okno->zamknijBezPytan();
+        trisko::Select(kartoteka);
+        trisko::ZamknijZbior();
+    }
+    Odpisy odpisy() const {
+        Odpisy w;
+        trisko::ZachowajObszar zachowany;
+        trisko::OtworzZbior(katalogRoku(Rok) / "AMORTYZ", 1);
+        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
+            if (tekstPola("NR_INWEN") == "ST/1" && trisko::FieldGet("MSC_AMO").liczba() >= 6)
+                w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
+        trisko::ZamknijZbior();
+        return w;
+    }
+
+    SrodkiTrwale modul;
+};
+
+TEST_P(WycofanieIPonowne, NowyDokumentLiczySieJakPrzyPierwszymNaliczeniu) {
+    const Ponowne& p = GetParam();
+    // 12 000.00 at 20 %: 200.00 a month from January.
+    const int rekord = srodek("ST/1");
+    for (int m = 1; m <= 6; ++m) nalicz(m);
+    komunikaty.wyczysc();
+
+    // The last point, before June, is the one the dialog proposes.
+    auto wycofanie = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(QStringLiteral("Wycofywanie amortyzacji"));
+    ASSERT_NE(dialog, nullptr);
+    komunikaty.odpowiedz(true);
+    nacisnij(*dialog, "OK");
+    komunikaty.wyczysc();
+    EXPECT_EQ(pole("SRODKI", rekord, "UMORZENIE"), Value(1000.0));
+
+    runtime::pub().MiesiacKsiegowy = 6;
+    if (p.modernizacja)
+        dokument<ModernizacjaSrodkaTrwalego>(rekord, S::WartoscModernizacji, p.kwota);
+    else
+        dokument<KorektaWartosciSrodkaTrwalego>(rekord, S::ZmianaWartosci, p.kwota);
+    nalicz(6);
+    nalicz(7);
+    EXPECT_EQ(odpisy(), p.odpisy);
+    EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
+
+    auto plan = std::dynamic_pointer_cast<PlanPlanAmortyzacji>(runtime::rejestr().utworz("PlanPlanAmortyzacji"));
+    testy::przetworzZdarzenia();
+    ASSERT_TRUE(plan && plan->otwarte());
+    {
+        trisko::ZachowajObszar zachowany;
+        trisko::Select(plan->WorkSpace);
+        trisko::dbGoTop();
+        EXPECT_EQ(runtime::RTrim(trisko::FieldGet("NR_INWEN").tekst()), "ST/1");
+        EXPECT_DOUBLE_EQ(trisko::FieldGet("MSC_12").liczba(), p.planGrudnia);
+    }
+    plan->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dokumenty, WycofanieIPonowne,
+    ::testing::Values(
+        // 13 200.00 x 20 % / 12 from June itself.
+        Ponowne{"KorektaWartosci", false, "1200", {"6:220", "7:220"}, 220},
+        // 14 400.00 x 20 % / 12 from July, the month after the modernisation.
+        Ponowne{"Modernizacja", true, "2400", {"6:200", "7:240"}, 240}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
