@@ -184,8 +184,8 @@ TEST_F(PlanAmortyzacji, OknoKolumnyIKomorki) {
         for (size_t i : {0u, 9u, 10u, 11u, 12u}) t.push_back(velmor::tekstKomorki(k[i].bKomorka()));
         wiersze.push_back(t);
     }
-    EXPECT_EQ(wiersze, (std::vector<Teksty>{{"       1", "1 200,00", "10", "", "100,00"},
-                                             {"       2", "1 200,00", "", "2.5", "100,00"},
+    EXPECT_EQ(wiersze, (std::vector<Teksty>{{"       1", "1 200,00", "10,00", "", "100,00"},
+                                             {"       2", "1 200,00", "", "2,5", "100,00"},
                                              {"       3", "2 400,00", "", "", "200,00"}}));
 }
 
