@@ -16,9 +16,9 @@ constexpr int DlugoscKodu = 4;
 constexpr double SzerokoscPrzycisku = 20;
 constexpr int ObrazekListy = 117;
 
-// The rate as the hint shows it.
+// The rate as the hint shows it, with a decimal comma.
 std::string tekstStawki(const runtime::Value& stawka) {
-    if (stawka.isLiczba()) return trisko::StrTrim(stawka.liczba());
+    if (stawka.isLiczba()) return runtime::StrTran(trisko::StrTrim(stawka.liczba()), ".", ",");
     return stawka.isTekst() ? runtime::AllTrim(stawka.tekst()) : std::string();
 }
 
