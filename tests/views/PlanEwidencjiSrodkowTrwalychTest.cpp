@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -546,8 +547,9 @@ TEST_F(KartotekaSrodowisko, DialogFiltruPokazujeIZatwierdzaWybor) {
 
 namespace {
 
-// The texts the list shows in the row of an inventory number, as the user sees them on screen.
-Teksty wierszListy(K& w, const std::string& cNr) {
+// The texts the list shows in the row of an inventory number, as the user sees them on screen; with
+// kliknij the user clicks the row.
+Teksty wierszListy(K& w, const std::string& cNr, bool kliknij = false) {
     testy::przetworzZdarzenia();
     auto* tabela = qobject_cast<QTableView*>(testy::fokus(*w.Przegladarka));
     EXPECT_TRUE(tabela);
@@ -556,16 +558,32 @@ Teksty wierszListy(K& w, const std::string& cNr) {
     for (int r = 0; r < m.rowCount(); ++r) {
         Teksty t;
         for (int k = 0; k < m.columnCount(); ++k) t.push_back(runtime::RTrim(m.index(r, k).data().toString().toStdString()));
-        if (t.size() > 4 && t[4] == cNr) return t;
+        if (t.size() <= 4 || t[4] != cNr) continue;
+        if (kliknij) {
+            QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(m.index(r, 6)).center());
+            testy::przetworzZdarzenia();
+        }
+        return t;
     }
     ADD_FAILURE() << cNr;
     return {};
+}
+
+// What a field of the detail panel shows.
+std::string tekstPanelu(K& w, int nSlot) {
+    auto* e = qobject_cast<QLineEdit*>(testy::fokus(w.poleZbiornika(nSlot)));
+    EXPECT_TRUE(e) << nSlot;
+    return e ? e->text().toStdString() : std::string();
 }
 
 struct KwotyKartoteki {
     bool ukryjZero;
     const char* umorzenie;  // "Dotychczasowe umorzenie" of an asset with none
 };
+
+std::ostream& operator<<(std::ostream& os, const KwotyKartoteki& k) {
+    return os << (k.ukryjZero ? "zera ukryte" : "zera pokazane");
+}
 
 class KartotekaKwoty : public KartotekaSrodowisko, public ::testing::WithParamInterface<KwotyKartoteki> {
 protected:
@@ -603,6 +621,12 @@ TEST_P(KartotekaKwoty, ListaIWydrukPoPolsku) {
     EXPECT_EQ(regal[16], "2,0");
     EXPECT_EQ(regal[17], "119,17");
     EXPECT_EQ(regal[19], GetParam().umorzenie);
+    // The detail panel of the row the user clicks.
+    wierszListy(w, "ST/010", true);
+    EXPECT_EQ(tekstPanelu(w, 6), "792 180,45");
+    EXPECT_EQ(tekstPanelu(w, 12), "221 193,72");
+    EXPECT_EQ(tekstPanelu(w, 8), "2,50");
+    EXPECT_EQ(tekstPanelu(w, 9), "1,0");
 
     trisko::Select(0);
     QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
