@@ -9,6 +9,7 @@
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/Klawisze.h"
 #include "suite/velmor/PrzyciskGraficzny.h"
+#include "suite/velmor/TekstWartosci.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int ObrazekListy = 117;
 
 // The rate as the hint shows it, with a decimal comma.
 std::string tekstStawki(const runtime::Value& stawka) {
-    if (stawka.isLiczba()) return runtime::StrTran(trisko::StrTrim(stawka.liczba()), ".", ",");
+    if (stawka.isLiczba()) return velmor::TekstWartosci(stawka);
     return stawka.isTekst() ? runtime::AllTrim(stawka.tekst()) : std::string();
 }
 
