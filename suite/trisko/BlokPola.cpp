@@ -1,7 +1,7 @@
 #include "suite/trisko/BlokPola.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "suite/runtime/Publiczne.h"

@@ -385,6 +385,8 @@ TEST_F(ListaDokumentowWidok, DrukujeFormularzDokumentuIListe) {
     const std::string l = tekstPdf(*lista);
     for (const char* s : {"Dokumenty środków trwałych", "OT OT 1/2025", "BO BO 1/2025"})
         EXPECT_NE(l.find(s), std::string::npos) << s;
+    // Dates a document does not carry print blank.
+    EXPECT_EQ(l.find(". ."), std::string::npos) << l;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
