@@ -12,6 +12,7 @@
 #include "suite/velmor/OknoModalne.h"
 #include "suite/velmor/Przegladarka.h"
 #include "suite/velmor/PrzyciskZIkona.h"
+#include "suite/velmor/TekstWartosci.h"
 #include "suite/velmor/XmlDocument.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string kod(const Obiekt& wiersz) {
 
 const KstDoprecyzowanie& doprecyzowanie(const Obiekt& wiersz) { return dynamic_cast<const KstDoprecyzowanie&>(wiersz); }
 
-Value komorkaStawki(double nStawka) { return Value(trisko::StrTrim(nStawka) + "%"); }
+Value komorkaStawki(double nStawka) { return Value(velmor::TekstWartosci(Value(nStawka)) + "%"); }
 
 // The first row carrying exactly that code, blanks and length included.
 Wiersze::const_iterator wierszZKodem(const Wiersze& wiersze, std::string_view cKod) {

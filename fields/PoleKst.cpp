@@ -9,6 +9,7 @@
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/Klawisze.h"
 #include "suite/velmor/PrzyciskGraficzny.h"
+#include "suite/velmor/TekstWartosci.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr int DlugoscKodu = 4;
 constexpr double SzerokoscPrzycisku = 20;
 constexpr int ObrazekListy = 117;
 
-// The rate as the hint shows it.
+// The rate as the hint shows it, with a decimal comma.
 std::string tekstStawki(const runtime::Value& stawka) {
-    if (stawka.isLiczba()) return trisko::StrTrim(stawka.liczba());
+    if (stawka.isLiczba()) return velmor::TekstWartosci(stawka);
     return stawka.isTekst() ? runtime::AllTrim(stawka.tekst()) : std::string();
 }
 

@@ -63,8 +63,8 @@ void PlanPlanAmortyzacji::dodajKolumny(velmor::ProstaPrzegladarka& oLista) {
             return n != 0 ? Value(n) : Value("");
         };
     };
-    oLista.addColumn(niezerowe("ST_AMORT"), 6, "Stawka\ramorty-\rzacyjna", "N");
-    oLista.addColumn(niezerowe("WSKAZNIK"), 7, "Wsp.\rprzel.\r", "N");
+    oLista.addColumn(trisko::BlokLiczby(niezerowe("ST_AMORT"), 2), 6, "Stawka\ramorty-\rzacyjna", "N");
+    oLista.addColumn(trisko::BlokLiczby(niezerowe("WSKAZNIK"), 1), 7, "Wsp.\rprzel.\r", "N");
     for (int m = 1; m <= 12; ++m)
         oLista.addColumn(trisko::BlokPola(BudowaTabeliAmortyzacji::kolumnaMiesiaca(m), "UN"), 15, nazwaMiesiaca(m), "N");
 }

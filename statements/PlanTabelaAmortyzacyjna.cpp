@@ -66,8 +66,8 @@ void PlanTabelaAmortyzacyjna::dodajKolumny(velmor::ProstaPrzegladarka& oLista) {
             return n != 0 ? Value(n) : Value();
         };
     };
-    oLista.addColumn(niezerowe("ST_AMORT"), 6, "Stawka\ramorty-\rzacyjna", "N");
-    oLista.addColumn(niezerowe("WSKAZNIK"), 10, "Wsp.\rprzeli-\rczeniowy", "N");
+    oLista.addColumn(trisko::BlokLiczby(niezerowe("ST_AMORT"), 2), 6, "Stawka\ramorty-\rzacyjna", "N");
+    oLista.addColumn(trisko::BlokLiczby(niezerowe("WSKAZNIK"), 1), 10, "Wsp.\rprzeli-\rczeniowy", "N");
     oLista.addColumn(trisko::BlokPola("ODPIS_ROCZ", "UN"), 15, "Odpis\ramortyzacyjny\rw roku", "N");
     oLista.addColumn(trisko::BlokPola("UMORZENIE", "UN"), 15, "Dotychczasowe\rodpisy\ramortyzacyjne", "N");
     oLista.addColumn(trisko::BlokPola("ULEPSZENIE", "UN"), 15, "Wartość\rulepszenia\r w roku", "N");

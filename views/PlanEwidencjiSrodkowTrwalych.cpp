@@ -216,15 +216,17 @@ void PlanEwidencjiSrodkowTrwalych::zbuduj() {
     oLista.addColumn(trisko::BlokPola("MIEJSCE", "C"), 50, "Miejsce\rużytkowania", "C");
     oLista.addColumn(trisko::BlokPola("TYP", "C"), 30, "Typ", "C");
     oLista.addColumn(trisko::BlokPola("NR_FABR", "C"), 30, "Numer\rfabryczny", "C");
-    oLista.addColumn(wObszarze([] { return Value(wartoscPoczatkowa()); }), 15, "Wartość\rpoczątkowa", "N");
+    oLista.addColumn(trisko::BlokKwoty(wObszarze([] { return Value(wartoscPoczatkowa()); })), 15,
+                     "Wartość\rpoczątkowa", "N");
     oLista.addColumn(wObszarze([] { return komorkaRodzaju(); }), 12, "Rodzaj\ramortyzacji", "C");
-    oLista.addColumn(trisko::BlokPola("ST_AMORT", "N"), 7, "Stawka\r%", "N");
-    oLista.addColumn(trisko::BlokPola("FIELD->WSKAZNIK", "N"), 7, "Wsp.\rprzel.", "N");
-    oLista.addColumn(wObszarze([] { return komorkaOdpisu(); }), 15, "Miesięczny odpis\ramortyzacyjny", "N");
-    oLista.addColumn(wObszarze([] {
+    oLista.addColumn(trisko::BlokLiczby(trisko::BlokPola("ST_AMORT", "N"), 2), 7, "Stawka\r%", "N");
+    oLista.addColumn(trisko::BlokLiczby(trisko::BlokPola("FIELD->WSKAZNIK", "N"), 1), 7, "Wsp.\rprzel.", "N");
+    oLista.addColumn(trisko::BlokKwoty(wObszarze([] { return komorkaOdpisu(); })), 15,
+                     "Miesięczny odpis\ramortyzacyjny", "N");
+    oLista.addColumn(trisko::BlokKwoty(wObszarze([] {
                          return Value(FunkcjeAmortyzacji::WartoscInwentarzowa(tekst("NR_INWEN"), liczba("WART_POCZ"),
                                                                               liczba("UMORZENIE")));
-                     }),
+                     })),
                      15, "Wartość\rinwentarzowa", "N");
     oLista.addColumn(trisko::BlokPola("UMORZENIE", "UN"), 15, "Dotychczasowe\rumorzenie", "N");
     oLista.addColumn(trisko::BlokPola("DATA_LIK", "D"), 10, "Data likwidacji\rlub zbycia", "D");

@@ -123,15 +123,14 @@ void PlanHistoriiSrodkaTrwalego::zbuduj() {
     oLista.addColumn(trisko::BlokPola("DATA_DOK", "D"), 10, "Data\rdokumentu", "D", 1);
     oLista.addColumn(trisko::BlokPola("DOKUMENT", "C"), 2, "Typ\rdokumentu", "C");
     oLista.addColumn(trisko::BlokPola("NUMER_DOK", "C"), 20, "Numer\rdokumentu", "C");
-    oLista.addColumn(
-        [this]() -> Value {
+    oLista.addColumn(trisko::BlokKwoty([this]() -> Value {
             trisko::Select(WorkSpace);
             // Write-offs and the opening balance show the net value, the other documents their base.
             const std::string cTyp = tekst("DOKUMENT");
             if (std::string_view("AMBO").find(cTyp) != std::string_view::npos)
                 return Value(trisko::Zaokraglij(liczba("WART_INWEN") - liczba("UMORZENIE") - liczba("WARTOSC"), 2));
             return FieldGet("WART_INWEN");
-        },
+        }),
         13, "Wartość\rinwentarzowa", "N");
     oLista.addColumn(trisko::BlokPola("UMORZENIE", "UN"), 13, "Dotychczasowe\rumorzenie", "N");
     oLista.addColumn(trisko::BlokPola("WARTOSC", "UN"), 13, "Odpis\ramortyzacyjny", "N");

@@ -1,5 +1,6 @@
 #include "suite/trisko/BlokPola.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -45,19 +46,32 @@ Value jakoKwota(const Value& v) {
 
 }  // namespace
 
-std::string FormatKwoty(double kwota) {
-    std::string t = runtime::AllTrim(runtime::Str(runtime::Zaokraglij(std::fabs(kwota), 2), 30, 2));
-    auto kropka = t.find('.');
-    std::string calkowite = t.substr(0, kropka);
+std::string FormatLiczby(double n, int dziesietne, bool tysiace) {
+    dziesietne = std::max(0, dziesietne);
+    const double zaokraglona = runtime::Zaokraglij(n, dziesietne);
+    std::string t = runtime::AllTrim(runtime::Str(std::fabs(zaokraglona), 30, dziesietne));
+    const auto kropka = t.find('.');
+    const std::string calkowite = t.substr(0, kropka);
     std::string wynik;
     for (size_t i = 0; i < calkowite.size(); ++i) {
-        if (i > 0 && (calkowite.size() - i) % 3 == 0) wynik += ' ';
+        if (tysiace && i > 0 && (calkowite.size() - i) % 3 == 0) wynik += ' ';
         wynik += calkowite[i];
     }
-    wynik += ',';
-    wynik += t.substr(kropka + 1);
-    bool zero = runtime::Zaokraglij(kwota, 2) == 0;
-    return (kwota < 0 && !zero ? "-" : "") + wynik;
+    if (kropka != std::string::npos) wynik += ',' + t.substr(kropka + 1);
+    return (zaokraglona < 0 ? "-" : "") + wynik;
+}
+
+std::string FormatKwoty(double kwota) { return FormatLiczby(kwota, 2, true); }
+
+KomorkaKolumny BlokKwoty(KomorkaKolumny komorka) {
+    return [komorka = std::move(komorka)] { return jakoKwota(komorka()); };
+}
+
+KomorkaKolumny BlokLiczby(KomorkaKolumny komorka, int dziesietne) {
+    return [komorka = std::move(komorka), dziesietne] {
+        Value v = komorka();
+        return v.isLiczba() ? Value(FormatLiczby(v.liczba(), dziesietne)) : v;
+    };
 }
 
 KomorkaKolumny BlokPola(std::string_view poleLubWyrazenie, std::string_view rodzaj) {

@@ -6,6 +6,7 @@
 
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
+#include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Slownik.h"
@@ -134,7 +135,7 @@ void PoleKursu::killInputFocus() {
     // After the focus has moved: a question box may not open in the middle of the move.
     QTimer::singleShot(0, stan_.get(), [this, kurs, dzien] {
         GranicaWywolan::wywolaj([&] {
-            if (!trisko::Pytanie("Zapisać kurs " + stan_->waluta + " " + runtime::AllTrim(runtime::Str(kurs, 12, 4)) +
+            if (!trisko::Pytanie("Zapisać kurs " + stan_->waluta + " " + trisko::FormatLiczby(kurs, 4) +
                                  " z dnia " + runtime::DToC(dzien) + " w tabeli kursów walut?"))
                 return;
             zapiszKurs(stan_->waluta, Kurs{kurs, "", dzien});

@@ -7,13 +7,15 @@
 
 #include "suite/runtime/Tekst.h"
 #include "suite/runtime/Zaokraglenie.h"
+#include "suite/trisko/BlokPola.h"
 #include "suite/velmor/RdzenKontrolki.h"
 
 namespace velmor {
 
 namespace {
 
-// Digits before the point, the point and decimals, a leading minus when allowed; a comma becomes the point.
+// Digits before the decimal sign (blanks between them separate thousands), the sign and decimals, a
+// leading minus when allowed. A comma and a point are both taken for the decimal sign, shown as a comma.
 class WalidatorLiczby : public QValidator {
 public:
     using QValidator::QValidator;
@@ -24,17 +26,20 @@ public:
     }
 
     State validate(QString& tekst, int&) const override {
-        tekst.replace(',', '.');
+        tekst.replace('.', ',');
         qsizetype i = 0;
         if (i < tekst.size() && tekst[i] == '-') {
             if (!ujemne_) return Invalid;
             ++i;
         }
         int przed = 0;
-        while (i < tekst.size() && tekst[i].isDigit()) ++przed, ++i;
+        while (i < tekst.size() && (tekst[i].isDigit() || (tekst[i] == ' ' && przed > 0))) {
+            if (tekst[i].isDigit()) ++przed;
+            ++i;
+        }
         if (przed > cyfry_) return Invalid;
         if (i == tekst.size()) return Acceptable;
-        if (tekst[i] != '.' || dziesietne_ == 0) return Invalid;
+        if (tekst[i] != ',' || dziesietne_ == 0) return Invalid;
         ++i;
         int po = 0;
         while (i < tekst.size() && tekst[i].isDigit()) ++po, ++i;
@@ -55,6 +60,7 @@ struct PoleNumeryczne::Stan : QObject {
     int cyfry = 10;
     int dziesietne = 0;
     bool ujemne = false;
+    bool tysiace = false;
 
     void ustaw(int c, int d, bool u) {
         cyfry = c;
@@ -64,13 +70,21 @@ struct PoleNumeryczne::Stan : QObject {
     }
 
     void pokaz(double n) const {
-        if (edycja) edycja->setText(QString::number(runtime::Zaokraglij(n, dziesietne), 'f', dziesietne));
+        if (edycja) edycja->setText(QString::fromStdString(trisko::FormatLiczby(n, dziesietne, tysiace)));
+    }
+
+    // The number the field's text stands for: blanks dropped, the decimal comma read as the point.
+    double liczba() const {
+        if (!edycja) return 0;
+        const std::string tekst = edycja->text().remove(' ').replace(',', '.').toStdString();
+        return runtime::Zaokraglij(runtime::Val(tekst), dziesietne);
     }
 };
 
 PoleNumeryczne::PoleNumeryczne(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar,
-                               const std::string& jednostka, int cyfry, int dziesietne)
+                               const std::string& jednostka, int cyfry, int dziesietne, bool tysiace)
     : KontrolkaWartosci(rodzic, pozycja, rozmiar), stan_(std::make_unique<Stan>()) {
+    stan_->tysiace = tysiace;
     auto* w = new QWidget(rdzen().widzetRodzica());
     auto* uklad = new QHBoxLayout(w);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +99,10 @@ PoleNumeryczne::PoleNumeryczne(Kontrolka* rodzic, std::optional<Punkt> pozycja, 
     w->setFocusProxy(e);
     stan_->edycja = e;
     QObject::connect(e, &QLineEdit::textEdited, stan_.get(), [this] { zmianaUzytkownika(); });
+    // Typed digits are shown again in the field's own form once the user leaves it.
+    QObject::connect(e, &QLineEdit::editingFinished, stan_.get(), [this] {
+        if (stan_->edycja && stan_->edycja->hasAcceptableInput()) stan_->pokaz(stan_->liczba());
+    });
     rdzen().przyjmij(w, e);
     stan_->pokaz(0);
     zapamietajWartosc();
@@ -112,8 +130,7 @@ PoleNumeryczne& PoleNumeryczne::UstawDana(const runtime::Value& wartosc, std::op
 }
 
 runtime::Value PoleNumeryczne::PobierzDana() const {
-    const std::string tekst = stan_->edycja ? stan_->edycja->text().toStdString() : std::string();
-    return runtime::Zaokraglij(runtime::Val(tekst), stan_->dziesietne);
+    return stan_->liczba();
 }
 
 }  // namespace velmor

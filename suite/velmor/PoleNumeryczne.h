@@ -1,7 +1,9 @@
 #pragma once
 // The base of the number and amount fields: a number with a given count of digits before the point
-// and of decimals, negative or not. Typing beyond them is refused; a comma is taken for the point.
-// The value is rounded to the decimals with the runtime's rounding routine.
+// and of decimals, negative or not. Typing beyond them is refused; a comma and a point are both taken
+// for the decimal sign. The field shows its number with a decimal comma ("1234,50"; an amount field
+// "1 234,50"), again so once the user leaves it. The value is rounded to the decimals with the
+// runtime's rounding routine.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +24,9 @@ public:
     runtime::Value PobierzDana() const override;  // 0 for an empty field
 
 protected:
-    // An empty unit shows none.
+    // An empty unit shows none; with tysiace the thousands show separated by blanks.
     PoleNumeryczne(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::optional<Rozmiar> rozmiar,
-                   const std::string& jednostka, int cyfry, int dziesietne);
+                   const std::string& jednostka, int cyfry, int dziesietne, bool tysiace = false);
 
 private:
     struct Stan;

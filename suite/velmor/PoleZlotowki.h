@@ -1,6 +1,6 @@
 #pragma once
-// An amount field, with an optional unit after it (such as "%"). Until Ustaw: 10 digits, 2 decimals,
-// no negative amounts.
+// An amount field, with an optional unit after it (such as "%"), shown as "1 234 567,89". Until Ustaw:
+// 10 digits, 2 decimals, no negative amounts.
 #include <optional>
 #include <string>
 

@@ -201,7 +201,7 @@ TEST_F(BOZOkna, HistoriaIListaDokumentowPokazujaWartosciBO) {
         }
     }
     // The opening balance at its net value, January's write-off taken off it.
-    EXPECT_EQ(wartosci, (Kwoty{"8000", "7833.33"}));
+    EXPECT_EQ(wartosci, (Kwoty{"8 000,00", "7 833,33"}));
     EXPECT_DOUBLE_EQ(historia->poleZbiornika(6).PobierzDana().liczba(), 10000 - 2166.67);
     historia->destroy();
 

@@ -39,6 +39,10 @@
 #include "suite/velmor/Przycisk.h"
 #include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/trisko/BlokadaInnegoProcesu.h"
+#include "tests/support/trisko/SrodowiskoTabel.h"
+#include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/Pisanie.h"
+#include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 
 namespace {
@@ -586,5 +590,36 @@ TEST_F(PrzyjecieOkno, KsiegowanieZakupuZInnegoRokuMowiSamoINicWiecej) {
     EXPECT_EQ(bledy(), std::vector<std::string>{"Zakup środka trwałego można zaksięgować jedynie w 2024 roku"});
     EXPECT_EQ(wszystkie("SRODKI", "NR_INWEN").size(), 3u);
 }
+
+// --- amounts typed with either decimal sign ---
+
+struct WpisaneKwoty {
+    const char* wartosc;
+    const char* stawka;
+};
+
+std::ostream& operator<<(std::ostream& os, const WpisaneKwoty& w) { return os << w.wartosc << " / " << w.stawka; }
+
+class PrzyjecieWpisaneKwoty : public PrzyjecieOkno, public ::testing::WithParamInterface<WpisaneKwoty> {};
+
+// The user types the amounts with a comma or a point; "Zapisz" stores the same numbers either way.
+TEST_P(PrzyjecieWpisaneKwoty, PrzecinekLubKropkaZapisujaTeSameLiczby) {
+    otworz("OT");
+    wypelnijPoprawnie();
+    testy::wpisz(*wartosci().oWartoscPoczatkowa, GetParam().wartosc);
+    testy::wpisz(*wartosci().oStawkaAmortyzacji, GetParam().stawka);
+    EXPECT_EQ(wartosci().oWartoscPoczatkowa->PobierzDana(), Value(1234.56));
+    komunikaty.odpowiedz(false);
+    zapisz();
+    EXPECT_TRUE(bledy().empty());
+    ASSERT_EQ(wszystkie("SRODKI", "NR_INWEN"), (std::vector<std::string>{"ST/001", "ST/002", "ST/100"}));
+    EXPECT_EQ(pole("SRODKI", 3, "WART_POCZ"), "1234.56");
+    EXPECT_EQ(pole("SRODKI", 3, "ST_AMORT"), "2.5");
+    EXPECT_EQ(pole("DOKUMENT", 3, "WART_POCZ"), "1234.56");
+}
+
+INSTANTIATE_TEST_SUITE_P(Przyjecie, PrzyjecieWpisaneKwoty,
+                         ::testing::Values(WpisaneKwoty{"1234,56", "2,5"}, WpisaneKwoty{"1234.56", "2.5"},
+                                           WpisaneKwoty{"1 234,56", "2,50"}));
 
 }  // namespace

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kody, WyborKodu,
     ::testing::Values(Wybor{"Grupa", "4", nullptr, 10, "10"}, Wybor{"Podgrupa", "80", nullptr, 20, "20"},
                       Wybor{"Wyszczegolnienie", "410", nullptr, 14, "14"},
-                      Wybor{"ObiektInzynierii", "2", nullptr, 4.5, "4.5"},
+                      Wybor{"ObiektInzynierii", "2", nullptr, 4.5, "4,5"},
                       Wybor{"Doprecyzowanie", "803",
                             "Maszyny biurowe piszące, liczące i licząco-piszące; Dalekopisy do maszyn matematycznych",
                             14, "14"},

@@ -186,8 +186,8 @@ TEST_F(PlanAmortyzacji, OknoKolumnyIKomorki) {
         for (size_t i : {0u, 9u, 10u, 11u, 12u}) t.push_back(velmor::tekstKomorki(k[i].bKomorka()));
         wiersze.push_back(t);
     }
-    EXPECT_EQ(wiersze, (std::vector<Teksty>{{"       1", "1 200,00", "10", "", "100,00"},
-                                             {"       2", "1 200,00", "", "2.5", "100,00"},
+    EXPECT_EQ(wiersze, (std::vector<Teksty>{{"       1", "1 200,00", "10,00", "", "100,00"},
+                                             {"       2", "1 200,00", "", "2,5", "100,00"},
                                              {"       3", "2 400,00", "", "", "200,00"}}));
 }
 
@@ -240,7 +240,7 @@ TEST_P(PlanAmortyzacjiKolory, ZlikwidowaneIRazem) {
 INSTANTIATE_TEST_SUITE_P(BezKoloruLubNie, PlanAmortyzacjiKolory, ::testing::Bool());
 
 TEST_F(PlanAmortyzacji, PrzyciskiIDrukF4) {
-    srodek("ST/1", {{"NAZWA", "Wiertarka"}});
+    srodek("ST/1", {{"NAZWA", "Wiertarka"}, {"ST_AMORT", 2.5}, {"WSKAZNIK", 1.5}});
     PlanPlanAmortyzacji& w = otworzPlan();
     ASSERT_TRUE(w.Ramka);
     const auto& p = w.Ramka->przyciski();
@@ -253,6 +253,9 @@ TEST_F(PlanAmortyzacji, PrzyciskiIDrukF4) {
     EXPECT_NE(t.find("Wiertarka"), std::string::npos) << t;
     // pdftotext closes up the spaced letters.
     EXPECT_TRUE(t.find("R A Z E M") != std::string::npos || t.find("RAZEM") != std::string::npos) << t;
+    // Amounts in the money form, the rate and the coefficient with their decimals.
+    for (const char* s : {"1 200,00", "100,00", "2,50", "1,5"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    for (const char* s : {"2.5", "1.5", "1200"}) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 

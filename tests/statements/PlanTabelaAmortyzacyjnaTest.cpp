@@ -362,8 +362,8 @@ TEST_F(TabelaAmortyzacyjna, OknoKolumnyIKomorki) {
         for (size_t i : {0u, 3u, 13u, 14u, 15u, 16u}) t.push_back(runtime::RTrim(velmor::tekstKomorki(k[i].bKomorka())));
         wiersze.push_back(t);
     }
-    EXPECT_EQ(wiersze, (std::vector<Teksty>{{"       1", "", "1 200,00", "10", "", "1 200,00"},
-                                             {"       2", "", "1 200,00", "", "2.5", "1 200,00"},
+    EXPECT_EQ(wiersze, (std::vector<Teksty>{{"       1", "", "1 200,00", "10,00", "", "1 200,00"},
+                                             {"       2", "", "1 200,00", "", "2,5", "1 200,00"},
                                              {"       3", "R A Z E M", "2 400,00", "", "", "2 400,00"}}));
     EXPECT_EQ(velmor::tekstKomorki(k[0].bKomorka()), "");  // past the last record
 }

@@ -30,6 +30,31 @@ INSTANTIATE_TEST_SUITE_P(Kwoty, FormatKwot,
                                            Kwota{1234567.891, "1 234 567,89"}, Kwota{-1234.5, "-1 234,50"},
                                            Kwota{-0.004, "0,00"}, Kwota{100000, "100 000,00"}));
 
+struct Liczba {
+    double n;
+    int dziesietne;
+    bool tysiace;
+    const char* tekst;
+};
+
+std::ostream& operator<<(std::ostream& os, const Liczba& l) {
+    return os << l.n << "/" << l.dziesietne << (l.tysiace ? " z tysiącami" : "");
+}
+
+class FormatLiczb : public ::testing::TestWithParam<Liczba> {};
+
+TEST_P(FormatLiczb, SwojeMiejscaPoPrzecinkuIPrzecinekDziesietny) {
+    EXPECT_EQ(trisko::FormatLiczby(GetParam().n, GetParam().dziesietne, GetParam().tysiace), GetParam().tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liczby, FormatLiczb,
+    ::testing::Values(Liczba{2.5, 2, false, "2,50"}, Liczba{20, 2, false, "20,00"}, Liczba{1, 1, false, "1,0"},
+                      Liczba{1.5, 1, false, "1,5"}, Liczba{2025, 0, false, "2025"}, Liczba{7150, 0, true, "7 150"},
+                      Liczba{1013374.17, 2, true, "1 013 374,17"}, Liczba{1013374.17, 2, false, "1013374,17"},
+                      Liczba{1972.5, 2, true, "1 972,50"}, Liczba{-2767.5, 2, true, "-2 767,50"},
+                      Liczba{-0.04, 1, false, "0,0"}, Liczba{0.125, 4, false, "0,1250"}, Liczba{12.6, 0, false, "13"}));
+
 class Komorki : public testy::SrodowiskoTabel {
 protected:
     void SetUp() override {
@@ -70,6 +95,36 @@ TEST_F(Komorki, ZeroUkryteGdyTakUstawiono) {
     EXPECT_EQ(kwota().tekst(), "0,00");
     runtime::pub().Opcje.ukryjWartoscZero = true;
     EXPECT_EQ(kwota().tekst(), "");
+}
+
+// Computed cells say what their number is: an amount as "UN" shows it, a rate with its decimals.
+TEST_F(Komorki, LiczoneKwotyIStawkiJakKolumnaMowi) {
+    Value liczona;
+    auto komorka = [&liczona] { return liczona; };
+    auto kwota = trisko::BlokKwoty(komorka);
+    auto stawka = trisko::BlokLiczby(komorka, 2);
+    struct Przypadek {
+        Value liczona;
+        bool ukryjZero;
+        const char* kwota;
+        const char* stawka;
+    };
+    for (const Przypadek& p : {Przypadek{Value(1013374.17), false, "1 013 374,17", "1013374,17"},
+                               Przypadek{Value(2.5), false, "2,50", "2,50"},
+                               Przypadek{Value(0.0), false, "0,00", "0,00"},
+                               Przypadek{Value(0.0), true, "", "0,00"},
+                               Przypadek{Value(""), false, "", ""}}) {
+        SCOPED_TRACE(p.kwota);
+        liczona = p.liczona;
+        runtime::pub().Opcje.ukryjWartoscZero = p.ukryjZero;
+        EXPECT_EQ(kwota(), Value(p.kwota));
+        EXPECT_EQ(stawka(), Value(p.stawka));
+    }
+    // A field cell wrapped the same way, and the phantom record's empty value passed on.
+    runtime::pub().Opcje.ukryjWartoscZero = false;
+    EXPECT_EQ(trisko::BlokLiczby(BlokPola("WARTOSC", "N"), 1)(), Value("1234,5"));
+    liczona = Value();
+    EXPECT_TRUE(kwota().isNil());
 }
 
 TEST_F(Komorki, BledneWyrazenieZglaszaneNieznanePoleJakoBladWykonania) {

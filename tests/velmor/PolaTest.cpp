@@ -186,7 +186,62 @@ TEST_F(Pola, KwotaZJednostkaIWartosciaSprzedUstaw) {
     EXPECT_EQ(napisy.front()->text(), "%");
     auto* liczba = new velmor::PoleLiczby(obszar(), Punkt(10, 40), Rozmiar(40, 20));
     liczba->Ustaw(1, 1, false).UstawDana(1);
-    EXPECT_EQ(static_cast<QLineEdit*>(testy::fokus(*liczba))->text(), "1.0");
+    EXPECT_EQ(static_cast<QLineEdit*>(testy::fokus(*liczba))->text(), "1,0");
+}
+
+struct KwotaWPolu {
+    const char* wpisane;
+    double wartosc;
+    const char* pokazane;  // once the user has left the field
+};
+
+std::ostream& operator<<(std::ostream& os, const KwotaWPolu& k) { return os << "'" << k.wpisane << "'"; }
+
+class PrzecinekIKropka : public Pola, public ::testing::WithParamInterface<KwotaWPolu> {};
+
+// Either decimal sign is taken; the field shows the amount as a Polish desk writes it.
+TEST_P(PrzecinekIKropka, KwotaWpisanaIPokazanaPoPolsku) {
+    const KwotaWPolu& k = GetParam();
+    auto* pole = new velmor::PoleZlotowki(obszar(), Punkt(10, 10), Rozmiar(140, 20));
+    pole->create();
+    auto* edycja = static_cast<QLineEdit*>(testy::fokus(*pole));
+    QTest::keyClick(edycja, Qt::Key_A, Qt::ControlModifier);
+    pisz(*pole, k.wpisane);
+    EXPECT_EQ(pole->PobierzDana(), Value(k.wartosc));
+    QTest::keyClick(edycja, Qt::Key_Return);
+    EXPECT_EQ(edycja->text().toStdString(), k.pokazane);
+    EXPECT_EQ(pole->PobierzDana(), Value(k.wartosc));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pola, PrzecinekIKropka,
+                         ::testing::Values(KwotaWPolu{"1234,56", 1234.56, "1 234,56"},
+                                           KwotaWPolu{"1234.56", 1234.56, "1 234,56"},
+                                           KwotaWPolu{"1 234,5", 1234.5, "1 234,50"},
+                                           KwotaWPolu{"1013374.17", 1013374.17, "1 013 374,17"},
+                                           KwotaWPolu{"0.5", 0.5, "0,50"}, KwotaWPolu{"7150", 7150, "7 150,00"},
+                                           KwotaWPolu{"12,3.4", 12.34, "12,34"}));
+
+TEST_F(Pola, LiczbyZKoduPokazanePoPolsku) {
+    auto* kwota = new velmor::PoleZlotowki(obszar(), Punkt(10, 10), Rozmiar(140, 20));
+    kwota->Ustaw(10, 2, true).create();
+    auto* stawka = new velmor::PoleZlotowki(obszar(), Punkt(10, 40), Rozmiar(80, 20), "%");
+    stawka->Ustaw(3, 2, false).create();
+    auto* rok = new velmor::PoleLiczby(obszar(), Punkt(10, 70), Rozmiar(60, 20));
+    rok->Ustaw(4, 0, false).create();
+    auto tekst = [](const velmor::Kontrolka& k) {
+        return static_cast<QLineEdit*>(testy::fokus(k))->text().toStdString();
+    };
+    for (const auto& [dana, pokazana] : std::vector<std::pair<double, const char*>>{
+             {123456.78, "123 456,78"}, {1013374.17, "1 013 374,17"}, {-2767.5, "-2 767,50"}, {0, "0,00"}}) {
+        kwota->UstawDana(dana);
+        EXPECT_EQ(tekst(*kwota), pokazana);
+        EXPECT_EQ(kwota->PobierzDana(), Value(dana));
+    }
+    stawka->UstawDana(2.5);
+    EXPECT_EQ(tekst(*stawka), "2,50");
+    rok->UstawDana(2025);
+    EXPECT_EQ(tekst(*rok), "2025");
+    EXPECT_EQ(rok->PobierzDana(), Value(2025));
 }
 
 TEST_F(Pola, NowePoleDatyPokazujeDzis) {

@@ -117,7 +117,7 @@ TEST_F(PoleKursu, WpisanyKursPrzeliczaPrzyKazdejZmianieIJestZapisywanyPoZgodzie)
     testy::przetworzZdarzenia();
     EXPECT_EQ(utratyFokusu, 1);
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie),
-              std::vector<std::string>{"Zapisać kurs EUR 4.3200 z dnia 13.03.2024 w tabeli kursów walut?"});
+              std::vector<std::string>{"Zapisać kurs EUR 4,3200 z dnia 13.03.2024 w tabeli kursów walut?"});
 
     kurs->UstawDana(0);
     EXPECT_TRUE(kurs->pobierzZDanegoDnia());

@@ -365,6 +365,8 @@ TEST_F(ListaDokumentowWidok, DrukujeFormularzDokumentuIListe) {
         EXPECT_NE(l.find(s), std::string::npos) << s;
     EXPECT_NE(l.find("Strona 1 z "), std::string::npos) << l;
     EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(*lista, PDFTOTEXT), 7.9), std::vector<std::string>{});
+    // Dates a document does not carry print blank.
+    EXPECT_EQ(l.find(". ."), std::string::npos) << l;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 

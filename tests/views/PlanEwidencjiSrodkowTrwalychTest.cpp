@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +25,7 @@
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
+#include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
@@ -171,8 +174,7 @@ TEST_F(KartotekaSrodowisko, KomorkiLiczoneIKolorWiersza) {
         naRekordzie(r.rekord);
         EXPECT_EQ(komorka(1), runtime::Str(r.rekord, 8));
         EXPECT_EQ(komorka(15), r.rodzaj);
-        trisko::Select(w.WorkSpace);
-        EXPECT_EQ(w.Przegladarka->kolumny()[17].bKomorka(), Value(r.odpis));
+        EXPECT_EQ(komorka(18), trisko::FormatKwoty(r.odpis));
         trisko::Select(w.WorkSpace);
         EXPECT_EQ(w.Przegladarka->ColorBlock(), r.kolor ? czerwony : Value());
     }
@@ -528,6 +530,101 @@ TEST_F(KartotekaSrodowisko, DialogFiltruPokazujeIZatwierdzaWybor) {
 }  // namespace
 
 namespace {
+
+// The texts the list shows in the row of an inventory number, as the user sees them on screen; with
+// kliknij the user clicks the row.
+Teksty wierszListy(K& w, const std::string& cNr, bool kliknij = false) {
+    testy::przetworzZdarzenia();
+    auto* tabela = qobject_cast<QTableView*>(testy::fokus(*w.Przegladarka));
+    EXPECT_TRUE(tabela);
+    if (!tabela) return {};
+    const QAbstractItemModel& m = *tabela->model();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        Teksty t;
+        for (int k = 0; k < m.columnCount(); ++k) t.push_back(runtime::RTrim(m.index(r, k).data().toString().toStdString()));
+        if (t.size() <= 4 || t[4] != cNr) continue;
+        if (kliknij) {
+            QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(m.index(r, 6)).center());
+            testy::przetworzZdarzenia();
+        }
+        return t;
+    }
+    ADD_FAILURE() << cNr;
+    return {};
+}
+
+// What a field of the detail panel shows.
+std::string tekstPanelu(K& w, int nSlot) {
+    auto* e = qobject_cast<QLineEdit*>(testy::fokus(w.poleZbiornika(nSlot)));
+    EXPECT_TRUE(e) << nSlot;
+    return e ? e->text().toStdString() : std::string();
+}
+
+struct KwotyKartoteki {
+    bool ukryjZero;
+    const char* umorzenie;  // "Dotychczasowe umorzenie" of an asset with none
+};
+
+std::ostream& operator<<(std::ostream& os, const KwotyKartoteki& k) {
+    return os << (k.ukryjZero ? "zera ukryte" : "zera pokazane");
+}
+
+class KartotekaKwoty : public KartotekaSrodowisko, public ::testing::WithParamInterface<KwotyKartoteki> {
+protected:
+    void SetUp() override {
+        KartotekaSrodowisko::SetUp();
+        dopiszDo("SRODKI", {{"NR_INWEN", "ST/010"},      {"NAZWA", "Koparka"},         {"WART_POCZ", 1013374.17},
+                            {"WART_INWEN", 1013374.17},  {"UMORZENIE", 221193.72},     {"ST_AMORT", 2.5},
+                            {"WSKAZNIK", 1.0},           {"MIES_OA", 1972.5},          {"AMORTYZ", 1},
+                            {"DATA_ZAK", Data::z(2, 1, 2024)}, {"DATA_PRZ", Data::z(10, 1, 2024)}});
+        dopiszDo("SRODKI", {{"NR_INWEN", "ST/011"}, {"NAZWA", "Regał"}, {"WART_POCZ", 7150.0},
+                            {"WART_INWEN", 7150.0}, {"UMORZENIE", 0.0}, {"ST_AMORT", 20.0},
+                            {"WSKAZNIK", 2.0}, {"MIES_OA", 119.17}, {"AMORTYZ", 2}});
+        runtime::pub().Opcje.ukryjWartoscZero = GetParam().ukryjZero;
+    }
+};
+
+// Amounts as "1 013 374,17", rates with their decimals, empty dates blank: on screen and on paper alike.
+TEST_P(KartotekaKwoty, ListaIWydrukPoPolsku) {
+    K& w = otworz();
+    const Teksty koparka = wierszListy(w, "ST/010");
+    ASSERT_EQ(koparka.size(), 21u);
+    EXPECT_EQ(koparka[1], "02.01.2024");
+    EXPECT_EQ(koparka[13], "1 013 374,17");
+    EXPECT_EQ(koparka[15], "2,50");
+    EXPECT_EQ(koparka[16], "1,0");
+    EXPECT_EQ(koparka[17], "1 972,50");
+    EXPECT_EQ(koparka[18], "792 180,45");
+    EXPECT_EQ(koparka[19], "221 193,72");
+    EXPECT_EQ(koparka[20], "");
+    const Teksty regal = wierszListy(w, "ST/011");
+    ASSERT_EQ(regal.size(), 21u);
+    EXPECT_EQ(regal[1], "");
+    EXPECT_EQ(regal[13], "7 150,00");
+    EXPECT_EQ(regal[15], "20,00");
+    EXPECT_EQ(regal[16], "2,0");
+    EXPECT_EQ(regal[17], "119,17");
+    EXPECT_EQ(regal[19], GetParam().umorzenie);
+    // The detail panel of the row the user clicks.
+    wierszListy(w, "ST/010", true);
+    EXPECT_EQ(tekstPanelu(w, 6), "792 180,45");
+    EXPECT_EQ(tekstPanelu(w, 12), "221 193,72");
+    EXPECT_EQ(tekstPanelu(w, 8), "2,50");
+    EXPECT_EQ(tekstPanelu(w, 9), "1,0");
+
+    trisko::Select(0);
+    QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+    const auto pliki = wydruki();
+    ASSERT_EQ(pliki.size(), 1u);
+    const std::string t = tekstPdf(pliki[0]);
+    for (const char* s : {"1 013 374,17", "792 180,45", "221 193,72", "1 972,50", "2,50", "7 150,00", "119,17", "20,00"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    for (const char* s : {"1013374", "1972.5", "7150 ", "2.5", ". ."}) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kartoteka, KartotekaKwoty,
+                         ::testing::Values(KwotyKartoteki{false, "0,00"}, KwotyKartoteki{true, ""}));
 
 TEST_F(KartotekaSrodowisko, DrukujeListeZFiltrem) {
     K& w = otworz();

@@ -281,11 +281,12 @@ TEST_F(HistoriaSrodka, KolumnyWartosciIDatyZaleznieOdTypu) {
     EXPECT_EQ(w.Przegladarka->kolumny()[10].cNaglowek, "Data likwidacji lub zbycia\rprzeniesienia");
     w.przygotuj(runtime::PadR("ST/001", 20));
     // AM: base less accumulated less the write-off; other documents: their base.
-    EXPECT_EQ(komorki(4), (Teksty{"12000", "11800", "15000", "14550", "15000", "15000", "15000"}));
+    EXPECT_EQ(komorki(4), (Teksty{"12 000,00", "11 800,00", "15 000,00", "14 550,00", "15 000,00", "15 000,00",
+                                  "15 000,00"}));
     EXPECT_EQ(komorki(11), (Teksty{"", "", "", "", "21.04.2024", "", "30.06.2025"}));
     EXPECT_EQ(komorki(7)[2], "3 000,00");
     w.przygotuj(runtime::PadR("ST/002", 20));
-    EXPECT_EQ(komorki(4), (Teksty{"800"}));  // BO: 900 - 100
+    EXPECT_EQ(komorki(4), (Teksty{"800,00"}));  // BO: 900 - 100
 }
 
 TEST_F(HistoriaSrodka, ZbiornikZRejestruRokuBezLikwidacji) {
@@ -410,6 +411,11 @@ TEST_F(HistoriaSrodka, DrukujeHistorieWybranegoSrodka) {
     EXPECT_NE(t.find("Strona 1 z "), std::string::npos) << t;
     EXPECT_EQ(testy::mniejszeNiz(testy::slowaPdf(katalogWydrukow() / "HistoriaST-0001.pdf", PDFTOTEXT), 7.9),
               std::vector<std::string>{});
+    // Every amount in the money form, the computed value column as the field columns beside it; rows
+    // without a date of liquidation or change leave the cell blank.
+    for (const char* s : {"14 550,00", "15 000,00", "3 000,00", "4 000,00", "-5,00"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    for (const char* s : {"14550", "15000", "11800", ". ."}) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 

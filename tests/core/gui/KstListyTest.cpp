@@ -154,7 +154,7 @@ TEST_F(ListyKst, ListaKodowPokazujeDrzewoWCzterechKolumnach) {
     EXPECT_EQ(nazwy, (Teksty{"BUDYNKI", "    BUDYNKI NIEMIESZKALNE", "        Budynki przemysłowe", "        Garaże",
                              "    LOKALE", "OBIEKTY", "    DROGI", "        Drogi szybkiego ruchu"}));
     EXPECT_EQ(pkwiu, (Teksty{"", "", "41.00.3", "", "", "", "", ""}));
-    EXPECT_EQ(stawki, (Teksty{"2.5%", "2.5%", "2.5%", "4.5%", "18%", "0%", "0%", "0%"}));
+    EXPECT_EQ(stawki, (Teksty{"2,5%", "2,5%", "2,5%", "4,5%", "18%", "0%", "0%", "0%"}));
     EXPECT_TRUE(std::filesystem::exists(zrzut)) << zrzut;
     EXPECT_EQ(petle(), 1);
 }
@@ -263,7 +263,7 @@ TEST_F(ListyKst, ListaDoprecyzowanZInneNaKoncu) {
     EXPECT_EQ(naglowki, (Teksty{"Nazwa", "Stawka amortyzacyjna"}));
     EXPECT_EQ(nazwy, (Teksty{"Budynki trwale związane z gruntem", "Budynki zabytkowe", "Inne"}));
     // "Inne" carries the item's rate, inherited from the group.
-    EXPECT_EQ(stawki, (Teksty{"10%", "0%", "2.5%"}));
+    EXPECT_EQ(stawki, (Teksty{"10%", "0%", "2,5%"}));
     EXPECT_EQ(nPos, 1);
 }
 
