@@ -75,7 +75,7 @@ struct OknoListy {
 };
 
 // How the user leaves a list.
-enum class Wyjscie { Ok, Enter, Dwuklik, Anuluj, Krzyzyk };
+enum class Wyjscie { Ok, Enter, Dwuklik, Anuluj, Krzyzyk, Esc };
 
 void wyjdz(const OknoListy& o, Wyjscie wyjscie) {
     switch (wyjscie) {
@@ -84,6 +84,7 @@ void wyjdz(const OknoListy& o, Wyjscie wyjscie) {
         case Wyjscie::Dwuklik: o.dwuklik(o.lista.nPos() - 1); break;
         case Wyjscie::Anuluj: o.kliknij(o.anuluj); break;
         case Wyjscie::Krzyzyk: testy::widzet(o.okno)->close(); break;
+        case Wyjscie::Esc: QTest::keyClick(&o.tabela(), Qt::Key_Escape); break;
     }
 }
 
@@ -203,7 +204,7 @@ TEST_P(WyjscieZListyKodow, WybranyKodLubPustyTekst) {
 INSTANTIATE_TEST_SUITE_P(Kst, WyjscieZListyKodow,
                          ::testing::Values(std::pair{Wyjscie::Ok, "101"}, std::pair{Wyjscie::Enter, "101"},
                                            std::pair{Wyjscie::Dwuklik, "101"}, std::pair{Wyjscie::Anuluj, ""},
-                                           std::pair{Wyjscie::Krzyzyk, ""}));
+                                           std::pair{Wyjscie::Krzyzyk, ""}, std::pair{Wyjscie::Esc, ""}));
 
 TEST_F(ListyKst, PisanieZawezaListeKodow) {
     Teksty kody;
