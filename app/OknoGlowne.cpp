@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -21,6 +24,7 @@
 #include "suite/runtime/Katalogi.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/trisko/Komunikaty.h"
+#include "suite/velmor/Fokus.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/RdzenOkna.h"
 
@@ -105,7 +109,19 @@ OknoGlowne::OknoGlowne(std::vector<PunktWejscia> punkty) : punkty_(std::move(pun
     connect(zalozRok_, &QAction::triggered, this, &OknoGlowne::zalozNastepnyRok);
     menuProgramu->addSeparator();
     QAction* koniec = menuProgramu->addAction("&Zakończ");
+    koniec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(koniec, &QAction::triggered, this, &QWidget::close);
+
+    menuOkna_ = menuBar()->addMenu("&Okno");
+    zamknijOkno_ = new QAction("&Zamknij", this);
+    zamknijOkno_->setObjectName("ZamknijOkno");
+    zamknijOkno_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    // Also in an edit window, which is a window of its own.
+    zamknijOkno_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(zamknijOkno_, &QAction::triggered, this, &OknoGlowne::zamknijBiezaceOkno);
+    addAction(zamknijOkno_);
+    connect(menuOkna_, &QMenu::aboutToShow, this, &OknoGlowne::wypelnijMenuOkna);
+    wypelnijMenuOkna();
 
     stan_ = new QLabel(this);
     stan_->setObjectName("StanPracy");
@@ -203,6 +219,72 @@ void OknoGlowne::zalozNastepnyRok() {
                               "Środki trwałe roku " + std::to_string(p.RokKsiegowy) +
                               " przeniesie do niego Bilans otwarcia na następny rok podatkowy.");
     });
+}
+
+namespace {
+
+// The open windows: the views in the area in the order they were opened, then the windows of their own.
+std::vector<velmor::Okno*> otwarteOkna(const QMdiArea& obszar) {
+    std::vector<velmor::Okno*> okna;
+    for (QMdiSubWindow* ramka : obszar.subWindowList()) {
+        velmor::Okno* okno = velmor::RdzenOkna::oknoWidzetu(ramka->widget());
+        if (okno && okno->otwarte() && ramka->isVisible()) okna.push_back(okno);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        velmor::Okno* okno = velmor::RdzenOkna::oknoWidzetu(w);
+        if (okno && okno->otwarte() && w->isVisible()) okna.push_back(okno);
+    }
+    return okna;
+}
+
+// The window the user works in: an edit window of its own when it is the active one, otherwise the
+// area's active view.
+velmor::Okno* biezaceOkno(const QMdiArea& obszar) {
+    if (velmor::Okno* okno = velmor::RdzenOkna::oknoWidzetu(QApplication::activeWindow()); okno && okno->otwarte())
+        return okno;
+    if (const QMdiSubWindow* ramka = obszar.activeSubWindow()) {
+        velmor::Okno* okno = velmor::RdzenOkna::oknoWidzetu(ramka->widget());
+        if (okno && okno->otwarte()) return okno;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void OknoGlowne::wypelnijMenuOkna() {
+    menuOkna_->clear();
+    menuOkna_->addAction(zamknijOkno_);
+    const std::vector<velmor::Okno*> okna = otwarteOkna(*obszar_);
+    zamknijOkno_->setEnabled(!okna.empty());
+    if (!okna.empty()) menuOkna_->addSeparator();
+    const velmor::Okno* biezace = biezaceOkno(*obszar_);
+    int numer = 0;
+    for (velmor::Okno* okno : okna) {
+        ++numer;
+        const QString tytulOkna = velmor::RdzenOkna::z(*okno).widzet->windowTitle();
+        QAction* a = menuOkna_->addAction(numer <= 9 ? "&" + QString::number(numer) + " " + tytulOkna : tytulOkna);
+        a->setCheckable(true);
+        a->setChecked(okno == biezace);
+        // The window may be gone by the time the entry is chosen.
+        QPointer<QWidget> widzet = velmor::RdzenOkna::z(*okno).widzet;
+        connect(a, &QAction::triggered, this, [this, widzet] {
+            velmor::Okno* o = velmor::RdzenOkna::oknoWidzetu(widzet);
+            if (!o || !o->otwarte()) return;
+            if (QMdiSubWindow* ramka = velmor::RdzenOkna::z(*o).ramka) {
+                obszar_->setActiveSubWindow(ramka);
+            } else {
+                velmor::GranicaWywolan::wywolaj([o] { velmor::SetAppFocus(*o); });
+            }
+        });
+    }
+}
+
+void OknoGlowne::zamknijBiezaceOkno() {
+    velmor::Okno* okno = biezaceOkno(*obszar_);
+    if (!okno) return;
+    // As its close box: an edit window with changes asks first.
+    velmor::GranicaWywolan::wywolaj([okno] { okno->destroy(); });
+    usunZamkniete();
 }
 
 void OknoGlowne::closeEvent(QCloseEvent* zdarzenie) {

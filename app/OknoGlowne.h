@@ -15,6 +15,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 
 class OknoGlowne : public QMainWindow {
 public:
@@ -36,6 +37,10 @@ public:
     // The entries of the Program menu: the working period and the next year's directory.
     QAction* akcjaOkresu() const { return okres_; }
     QAction* akcjaZalozeniaRoku() const { return zalozRok_; }
+    // The Okno menu: "Zamknij" (Ctrl+F4, the current window: an edit window of its own when it is the
+    // active one, otherwise the active view), then the open windows, each one chosen activates it.
+    QMenu* menuOkna() const { return menuOkna_; }
+    QAction* akcjaZamknieciaOkna() const { return zamknijOkno_; }
     // Makes the year and month the working period: refused when the year has no directory; with windows
     // open, asks to close them first (they show the period left). Title and status line follow.
     void zmienOkres(int rok, int miesiac);
@@ -50,12 +55,16 @@ private:
     void usunZamkniete();
     void wybierzOkres();
     void pokazOkres();
+    void wypelnijMenuOkna();
+    void zamknijBiezaceOkno();
 
     std::vector<PunktWejscia> punkty_;
     std::vector<QAction*> akcje_;
     QMdiArea* obszar_;
     QAction* okres_;
     QAction* zalozRok_;
+    QMenu* menuOkna_;
+    QAction* zamknijOkno_;
     QLabel* stan_;
     std::vector<std::shared_ptr<runtime::Obiekt>> obiekty_;
 };

@@ -13,6 +13,7 @@
 #include "suite/velmor/Napis.h"
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/Przycisk.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ velmor::OknoEdycji& PodgladSrodkaTrwalego::TworzPola() {
     PozycjaKlucza = 4;
     Pole = Sloty<velmor::Kontrolka*>(S::Liczba);
     Rozmiar = {740, 520};
+    // Nothing here can be saved or restored: only "Anuluj" (and Escape) closes the card.
+    Przycisk[PrzyciskZapisz]->hide();
+    Przycisk[PrzyciskPrzywroc]->hide();
 
     velmor::Kontrolka* obszar = &drawingArea();
     auto napis = [obszar](double x, double y, const char* caption) { new velmor::Napis(obszar, Punkt(x, y), caption); };

@@ -2,7 +2,7 @@
 // The asset card shown read-only: the purchase document and dates, the asset data, the values and
 // depreciation, the day-of-acceptance options, the passenger-car limit, the deductible share and the
 // liquidation or sale date. Every control is disabled and shows the record as stored; nothing is
-// recomputed and the window never writes.
+// recomputed and the window never writes: it shows no "Zapisz" nor "Przywróć", and Escape closes it.
 #include <string>
 
 #include "suite/velmor/OknoEdycji.h"

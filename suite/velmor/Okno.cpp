@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +14,7 @@
 
 #include "suite/runtime/Tekst.h"
 #include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/Przycisk.h"
 #include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/RdzenOkna.h"
 
@@ -52,6 +55,11 @@ void aktywowanaRamka(QMdiSubWindow* ramka) {
     });
 }
 
+// A field Enter can move to: it takes the focus by Tab, is shown and enabled, and is no push button.
+bool poleDlaEnter(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QPushButton*>(w);
+}
+
 // The window's widget: the close box (its own or its frame's) goes through the window's destroy, the
 // drawing area fills it.
 class WidzetOkna : public QWidget {
@@ -73,6 +81,33 @@ protected:
         e->ignore();
         if (!odlaczone_) GranicaWywolan::wywolaj([this] { okno_.destroy(); });
     }
+    // The keys no control took.
+    void keyPressEvent(QKeyEvent* e) override {
+        const auto modyfikatory = e->modifiers() & ~Qt::KeypadModifier;
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (odlaczone_ || modyfikatory != Qt::NoModifier || !(enter || e->key() == Qt::Key_Escape)) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        if (!enter) {
+            if (okno_.dialog()) GranicaWywolan::wywolaj([this] { okno_.destroy(); });
+            return;
+        }
+        QWidget* fokus = QApplication::focusWidget();
+        if (auto* przycisk = qobject_cast<QPushButton*>(fokus); przycisk && isAncestorOf(przycisk)) {
+            if (przycisk->isEnabled()) przycisk->click();
+            return;
+        }
+        if (!okno_.dialog()) return;
+        if (QWidget* nastepne = nastepnePole(fokus)) {
+            nastepne->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (Przycisk* domyslny = okno_.przyciskDomyslny(); domyslny && domyslny->isVisible() && domyslny->isEnabled()) {
+            if (auto* w = qobject_cast<QPushButton*>(RdzenKontrolki::z(*domyslny).widzet.data())) w->click();
+        }
+    }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (!odlaczone_) RdzenKontrolki::z(okno_.drawingArea()).widzet->setGeometry(rect());
@@ -84,6 +119,21 @@ protected:
     }
 
 private:
+    // The field after the given widget in the window's tab order; null after the last one.
+    QWidget* nastepnePole(const QWidget* fokus) const {
+        bool za = fokus == nullptr || !isAncestorOf(fokus);
+        int krokow = 0;
+        for (QWidget* w = nextInFocusChain(); w && w != this && krokow < 100000; w = w->nextInFocusChain(), ++krokow) {
+            if (!isAncestorOf(w)) continue;
+            if (w == fokus) {
+                za = true;
+                continue;
+            }
+            if (za && poleDlaEnter(w)) return w;
+        }
+        return nullptr;
+    }
+
     Okno& okno_;
     bool odlaczone_ = false;
 };

@@ -12,6 +12,7 @@
 
 namespace velmor {
 
+class Przycisk;
 class RdzenOkna;
 
 class Okno : public trisko::OknoEkranu {
@@ -32,6 +33,12 @@ public:
     Kontrolka& drawingArea() const;
     // Exact from construction on; follows the window when the user resizes it.
     Rozmiar drawingAreaCurrentSize() const;
+
+    // The keys a control leaves to its window. Enter on a push button presses it. In a dialog Enter
+    // in a field moves the focus to the next field, and after the last one presses przyciskDomyslny
+    // (when it is shown and enabled); Escape does what the close box does.
+    virtual bool dialog() const { return false; }
+    virtual Przycisk* przyciskDomyslny() const { return nullptr; }
 
     // The window received the focus: the base runs setInputFocusBlok.
     virtual void setInputFocus();

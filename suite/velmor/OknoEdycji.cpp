@@ -1,6 +1,8 @@
 #include "suite/velmor/OknoEdycji.h"
 
+#include <QKeySequence>
 #include <QObject>
+#include <QShortcut>
 #include <QWidget>
 #include <cmath>
 #include <exception>
@@ -67,9 +69,20 @@ OknoEdycji& OknoEdycji::init(const std::string& cTytul, int nWorkSpace, int nRek
         opakujPrzyciski();
         wywolaj([this] { WypelnijPola(); });
         if (!otwarte()) return *this;
+        ustawKlawisze();
         show();
         const int pierwsze = PierwszePole ? PierwszePole : PozycjaKlucza;
-        if (pierwsze >= 1 && pierwsze <= Pole.size() && Pole[pierwsze]) SetAppFocus(*Pole[pierwsze]);
+        if (pierwsze >= 1 && pierwsze <= Pole.size() && Pole[pierwsze] && Pole[pierwsze]->isEnabled()) {
+            SetAppFocus(*Pole[pierwsze]);
+        } else {
+            // Nothing to type in (a window that only shows): the last button the user can press.
+            for (int i = Przycisk.size(); i >= 1; --i) {
+                if (Przycisk[i]->isVisible() && Przycisk[i]->isEnabled()) {
+                    SetAppFocus(*Przycisk[i]);
+                    break;
+                }
+            }
+        }
     } catch (...) {
         // A window that could not be made is not left half on the screen.
         zamknijBezPytan();
@@ -97,6 +110,22 @@ void OknoEdycji::destroy() {
         zamknij = (!pierwszeBledneWpisanie(drawingArea()) && !SaZmiany()) || trisko::Pytanie(TekstPorzucenia);
     });
     if (zamknij) zamknijBezPytan();
+}
+
+velmor::Przycisk* OknoEdycji::przyciskDomyslny() const {
+    return Przycisk.size() >= PrzyciskZapisz ? Przycisk[PrzyciskZapisz] : nullptr;
+}
+
+void OknoEdycji::ustawKlawisze() {
+    velmor::Przycisk* zapisz = Przycisk[PrzyciskZapisz];
+    auto* skrot = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), RdzenOkna::z(*this).widzet);
+    skrot->setContext(Qt::WindowShortcut);
+    QObject::connect(skrot, &QShortcut::activated, &stan_->straz, [this, zapisz] {
+        if (zamkniete_ || !zapisz->isVisible() || !zapisz->isEnabled()) return;
+        GranicaWywolan::wywolaj([this] { this->zapisz(); });
+    });
+    if (zapisz->isVisible()) zapisz->pokazKlawisz("Ctrl+S");
+    Przycisk[PrzyciskAnuluj]->pokazKlawisz("Esc");
 }
 
 void OknoEdycji::zamknijBezPytan() {

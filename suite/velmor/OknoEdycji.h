@@ -119,6 +119,9 @@ public:
 
     // The close box comes here: with unsaved changes the user is asked first.
     void destroy() override;
+    bool dialog() const override { return true; }
+    // "Zapisz".
+    velmor::Przycisk* przyciskDomyslny() const override;
     // The view's and the host's close: no question, nothing saved.
     void zamknijBezPytan() override;
 
@@ -151,6 +154,7 @@ private:
     void zapisz();
     void przywroc();
     void utworzPrzyciski();
+    void ustawKlawisze();
     void rozmiesc();
     void opakujPrzyciski();
     void zwolnijRekord() const;

@@ -12,6 +12,11 @@ public:
     explicit OknoModalne(Rozmiar rozmiar, std::string tytul = "");
 
     OknoModalne& create() override;
+    bool dialog() const override { return true; }
+    Przycisk* przyciskDomyslny() const override { return domyslny; }
+
+    // Pressed by Enter after the last field; none: Enter there does nothing.
+    Przycisk* domyslny = nullptr;
 };
 
 }  // namespace velmor

@@ -2,12 +2,15 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include "suite/runtime/Tekst.h"
 #include "suite/velmor/GranicaWywolan.h"
@@ -18,6 +21,30 @@
 #include "suite/velmor/WygladQt.h"
 
 namespace velmor {
+
+namespace {
+
+// The search box: Enter in it picks the current row, as Enter in the list does.
+class PoleSzukania : public QLineEdit {
+public:
+    PoleSzukania(QWidget* rodzic, std::function<bool()> wybierz) : QLineEdit(rodzic), wybierz_(std::move(wybierz)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && wybierz_()) {
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    std::function<bool()> wybierz_;
+};
+
+}  // namespace
 
 struct Przegladarka::Stan {
     class Model : public QAbstractTableModel {
@@ -164,7 +191,11 @@ Przegladarka::Przegladarka(Kontrolka* rodzic, std::optional<Punkt> pozycja, std:
     auto* uklad = new QVBoxLayout(kontener);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(2);
-    s.filtr = new QLineEdit(kontener);
+    s.filtr = new PoleSzukania(kontener, [&s] {
+        if (!s.przegladarka.itemSelected) return false;
+        s.wybierz();
+        return true;
+    });
     s.filtr->setFocusPolicy(Qt::ClickFocus);
     s.filtr->hide();
     s.widok = new WidokTabeli(kontener);

@@ -22,4 +22,14 @@ Przycisk::Przycisk(Kontrolka* rodzic, std::optional<Punkt> pozycja, Rozmiar rozm
     Kontrolka::create();
 }
 
+Przycisk& Przycisk::pokazKlawisz(const std::string& cKlawisz) {
+    auto* w = static_cast<QPushButton*>(rdzen().widzet.data());
+    if (!w) return *this;
+    QString opis = w->text();
+    opis.remove('&');
+    const QString klawisz = QString::fromStdString(cKlawisz);
+    w->setToolTip(opis.isEmpty() ? klawisz : opis + " (" + klawisz + ")");
+    return *this;
+}
+
 }  // namespace velmor

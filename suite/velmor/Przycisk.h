@@ -14,6 +14,10 @@ class Przycisk : public Kontrolka {
 public:
     std::function<void(const runtime::Value&, const runtime::Value&, Przycisk& przycisk)> activate;
 
+    // The key that presses the button, as the user reads it ("F3", "Ctrl+S"), shown in its tool tip
+    // beside the caption.
+    Przycisk& pokazKlawisz(const std::string& cKlawisz);
+
 protected:
     // A caption, an icon or picture of the suite's numbers, or both.
     Przycisk(Kontrolka* rodzic, std::optional<Punkt> pozycja, Rozmiar rozmiar, const std::string& caption,

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <stdexcept>
+#include <string>
 
 #include "suite/velmor/Klawisze.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
@@ -28,6 +29,7 @@ PrzyciskRamki& PrzyciskRamki::skrotKlawiszowy(int nKlawisz) {
         if (przycisk && przycisk->isVisible() && przycisk->isEnabled()) przycisk->click();
     });
     QObject::connect(przycisk, &QObject::destroyed, skrot, &QObject::deleteLater);
+    pokazKlawisz("F" + std::to_string(nKlawisz - klawisz::F(1) + 1));
     return *this;
 }
 

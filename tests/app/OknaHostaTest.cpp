@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -319,5 +323,91 @@ TEST_F(WidokiHosta, ZrzutOknaGlownegoZDwomaWidokami) {
     ASSERT_FALSE(plik.empty());
     EXPECT_GT(std::filesystem::file_size(plik), 1000u);
 }
+
+// --- the Okno menu and Ctrl+F4 ---
+
+std::vector<std::string> pozycjeMenu(QMenu& menu) {
+    emit menu.aboutToShow();
+    std::vector<std::string> pozycje;
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        std::string t = a->text().toStdString();
+        if (!a->shortcut().isEmpty()) t += " [" + a->shortcut().toString().toStdString() + "]";
+        if (a->isChecked()) t += " *";
+        pozycje.push_back(t);
+    }
+    return pozycje;
+}
+
+QAction* pozycja(QMenu& menu, const std::string& tekst) {
+    emit menu.aboutToShow();
+    for (QAction* a : menu.actions())
+        if (a->text().toStdString() == tekst) return a;
+    return nullptr;
+}
+
+TEST_F(WidokiHosta, MenuOknoWymieniaOtwarteOknaIAktywujeWybrane) {
+    OknoGlowne okno(punkty);
+    ASSERT_NE(okno.menuOkna(), nullptr);
+    EXPECT_TRUE(okno.menuBar()->actions().contains(okno.menuOkna()->menuAction()));
+    EXPECT_EQ(okno.menuOkna()->title().toStdString(), "&Okno");
+    EXPECT_EQ(pozycjeMenu(*okno.menuOkna()), std::vector<std::string>{"&Zamknij [Ctrl+F4]"});
+    EXPECT_FALSE(okno.akcjaZamknieciaOkna()->isEnabled());
+
+    otworzDwa(okno);
+    QMdiArea& obszar = *okno.obszarWidokow();
+    auto pierwszy = widoki[0].lock();
+    auto drugi = widoki[1].lock();
+    obszar.setActiveSubWindow(ramka(*drugi));
+    EXPECT_EQ(pozycjeMenu(*okno.menuOkna()),
+              (std::vector<std::string>{"&Zamknij [Ctrl+F4]", "&1 Kartoteka testowa 1", "&2 Kartoteka testowa 2 *"}));
+    EXPECT_TRUE(okno.akcjaZamknieciaOkna()->isEnabled());
+
+    QAction* wybor = pozycja(*okno.menuOkna(), "&1 Kartoteka testowa 1");
+    ASSERT_NE(wybor, nullptr);
+    wybor->trigger();
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(obszar.activeSubWindow(), ramka(*pierwszy));
+    EXPECT_EQ(pozycjeMenu(*okno.menuOkna()),
+              (std::vector<std::string>{"&Zamknij [Ctrl+F4]", "&1 Kartoteka testowa 1 *", "&2 Kartoteka testowa 2"}));
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+TEST_F(WidokiHosta, MenuProgramuPokazujeKlawiszZakonczenia) {
+    OknoGlowne okno(punkty);
+    QMenu* program = nullptr;
+    for (QAction* a : okno.menuBar()->actions())
+        if (a->menu() && a->menu()->title() == "&Program") program = a->menu();
+    ASSERT_NE(program, nullptr);
+    const std::vector<std::string> pozycje = pozycjeMenu(*program);
+    EXPECT_NE(std::find(pozycje.begin(), pozycje.end(), "&Zakończ [Alt+F4]"), pozycje.end());
+}
+
+// Ctrl+F4 closes the view the user works in, maximised or not, and leaves the other one.
+class ZamkniecieCtrlF4 : public WidokiHosta, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZamkniecieCtrlF4, ZamykaBiezacyWidok) {
+    OknoGlowne okno(punkty);
+    otworzDwa(okno);
+    auto pierwszy = widoki[0].lock();
+    auto drugi = widoki[1].lock();
+    QMdiArea& obszar = *okno.obszarWidokow();
+    obszar.setActiveSubWindow(ramka(*pierwszy));
+    if (GetParam()) ramka(*pierwszy)->showMaximized();
+    QApplication::setActiveWindow(&okno);
+    testy::przetworzZdarzenia();
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : testy::widzet(*pierwszy);
+    QTest::keyClick(cel, Qt::Key_F4, Qt::ControlModifier);
+    testy::przetworzZdarzenia();
+    EXPECT_FALSE(pierwszy->otwarte());
+    EXPECT_TRUE(drugi->otwarte());
+    EXPECT_EQ(menedzer.IloscOkien(), 1);
+    EXPECT_EQ(pozycjeMenu(*okno.menuOkna()),
+              (std::vector<std::string>{"&Zamknij [Ctrl+F4]", "&1 Kartoteka testowa 2 *"}));
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Okno, ZamkniecieCtrlF4, ::testing::Values(true, false),
+                         [](const auto& p) { return p.param ? "Zmaksymalizowany" : "Zwykly"; });
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(PodgladKartyTest, MiesiecznyOdpisOgraniczonyLimitemSamochoduTylkoGdyZazna
     }
 }
 
-TEST_F(PodgladKartyTest, NicNieZapisujeIZapiszTylkoZamykaOkno) {
+TEST_F(PodgladKartyTest, NicNieZapisujeIAnulujTylkoZamykaOkno) {
     PodgladSrodkaTrwalego& o = otworz(2);
     const Lista przed = rekord(2);
     EXPECT_FALSE(o.SaZmiany());
@@ -245,8 +245,46 @@ TEST_F(PodgladKartyTest, NicNieZapisujeIZapiszTylkoZamykaOkno) {
     EXPECT_EQ(rekord(2), przed);
     EXPECT_FALSE(o.SaZmiany());
 
-    testy::kliknij(*o.Przycisk[velmor::OknoEdycji::PrzyciskZapisz]);
+    testy::kliknij(*o.Przycisk[velmor::OknoEdycji::PrzyciskAnuluj]);
     EXPECT_FALSE(o.otwarte());
+    EXPECT_EQ(rekord(2), przed);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+// The view offers only "Anuluj", which has the focus; the keys of an edit window that would save do nothing,
+// Escape and Enter on "Anuluj" close it without a question.
+TEST_F(PodgladKartyTest, TylkoAnulujWidoczneIZamykaGoKlawisz) {
+    PodgladSrodkaTrwalego& o = otworz(2);
+    QWidget* okno = testy::widzet(o);
+    QApplication::setActiveWindow(okno);
+    testy::przetworzZdarzenia();
+    QWidget* anuluj = testy::widzet(*o.Przycisk[velmor::OknoEdycji::PrzyciskAnuluj]);
+    EXPECT_FALSE(testy::widzet(*o.Przycisk[velmor::OknoEdycji::PrzyciskZapisz])->isVisible());
+    EXPECT_FALSE(testy::widzet(*o.Przycisk[velmor::OknoEdycji::PrzyciskPrzywroc])->isVisible());
+    EXPECT_TRUE(anuluj->isVisible());
+    EXPECT_TRUE(anuluj->isEnabled());
+    EXPECT_EQ(anuluj->toolTip().toStdString(), "Anuluj (Esc)");
+    EXPECT_EQ(QApplication::focusWidget(), anuluj);
+
+    const Lista przed = rekord(2);
+    QTest::keyClick(anuluj, Qt::Key_S, Qt::ControlModifier);
+    testy::przetworzZdarzenia();
+    EXPECT_TRUE(o.otwarte());
+
+    struct Wyjscie {
+        const char* nazwa;
+        Qt::Key klawisz;
+    };
+    for (const Wyjscie& w : {Wyjscie{"Esc", Qt::Key_Escape}, Wyjscie{"Enter", Qt::Key_Return}}) {
+        SCOPED_TRACE(w.nazwa);
+        PodgladSrodkaTrwalego& widok = otworz(2);
+        QApplication::setActiveWindow(testy::widzet(widok));
+        testy::przetworzZdarzenia();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), w.klawisz);
+        testy::przetworzZdarzenia();
+        EXPECT_FALSE(widok.otwarte());
+    }
     EXPECT_EQ(rekord(2), przed);
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
+#include "suite/velmor/Fokus.h"
 #include "suite/velmor/Plan.h"
 #include "suite/velmor/PlanNumeracja.h"
 #include "suite/velmor/PoleDaty.h"
@@ -621,5 +624,149 @@ TEST_P(PrzyjecieWpisaneKwoty, PrzecinekLubKropkaZapisujaTeSameLiczby) {
 INSTANTIATE_TEST_SUITE_P(Przyjecie, PrzyjecieWpisaneKwoty,
                          ::testing::Values(WpisaneKwoty{"1234,56", "2,5"}, WpisaneKwoty{"1234.56", "2.5"},
                                            WpisaneKwoty{"1 234,56", "2,50"}));
+
+// --- the keyboard ---
+
+// The "OT" window worked from the keyboard: keys go to the widget with the focus, as the user's do.
+class PrzyjecieKlawiatura : public PrzyjecieOkno {
+public:
+    QWidget* widzetOkna() const { return testy::widzet(*okno); }
+    // The window becomes the active one, as the user's window manager makes it.
+    void aktywuj() const {
+        QApplication::setActiveWindow(widzetOkna());
+        testy::przetworzZdarzenia();
+    }
+    QWidget* fokus() const {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f : widzetOkna();
+    }
+    void klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const {
+        QTest::keyClick(fokus(), k, m);
+        testy::przetworzZdarzenia();
+    }
+    void naPrzycisk(int n) const { testy::fokus(*okno->Przycisk[n])->setFocus(Qt::TabFocusReason); }
+    bool wPolu(const velmor::Kontrolka& k, const QWidget* w) const { return w && testy::widzet(k)->isAncestorOf(w); }
+};
+
+TEST_F(PrzyjecieKlawiatura, EnterPrzechodziPolamiIPoOstatnimZapisuje) {
+    otworz("OT");
+    wypelnijPoprawnie();
+    aktywuj();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    komunikaty.odpowiedz(false);
+    // Looked at while the window is there: its widgets go with it.
+    std::vector<const QWidget*> odwiedzone;
+    std::set<std::string> pola;
+    auto zapamietaj = [&](const QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(qobject_cast<const QPushButton*>(w), nullptr) << w->metaObject()->className();
+        odwiedzone.push_back(w);
+        if (wPolu(*dane().oNazwa, w)) pola.insert("Nazwa");
+        if (wPolu(*wartosci().oWartoscPoczatkowa, w)) pola.insert("Wartość początkowa");
+        if (wPolu(wartosc(S::DataPrzekazania), w)) pola.insert("Data przyjęcia");
+    };
+    zapamietaj(QApplication::focusWidget());
+    for (int i = 0; i < 200 && okno->otwarte(); ++i) {
+        klawisz(Qt::Key_Return);
+        if (okno->otwarte()) zapamietaj(QApplication::focusWidget());
+    }
+    ASSERT_FALSE(okno->otwarte());
+    // Each field once, and the fields between the first and the last among them.
+    EXPECT_EQ(std::set<const QWidget*>(odwiedzone.begin(), odwiedzone.end()).size(), odwiedzone.size());
+    EXPECT_GT(odwiedzone.size(), 5u);
+    EXPECT_EQ(pola, (std::set<std::string>{"Nazwa", "Wartość początkowa", "Data przyjęcia"}));
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), std::vector<std::string>{Z::PytanieKsiegowanie});
+    EXPECT_TRUE(bledy().empty());
+    ASSERT_EQ(wszystkie("SRODKI", "NR_INWEN"), (std::vector<std::string>{"ST/001", "ST/002", "ST/100"}));
+    EXPECT_EQ(pole("SRODKI", 3, "NAZWA"), "Spycharka");
+    EXPECT_EQ(pole("SRODKI", 3, "WART_POCZ"), "12000");
+    EXPECT_EQ(pole("DOKUMENT", 3, "DOKUMENT"), "OT");
+}
+
+// Every way of saving from the keyboard.
+struct ZapisKlawiszem {
+    const char* nazwa;
+    std::function<void(PrzyjecieKlawiatura&)> gdzie;
+    Qt::Key klawisz;
+    Qt::KeyboardModifiers modyfikatory;
+};
+
+class PrzyjecieZapisKlawiszem : public PrzyjecieKlawiatura, public ::testing::WithParamInterface<ZapisKlawiszem> {};
+
+TEST_P(PrzyjecieZapisKlawiszem, ZapisujeSrodekIZamykaOkno) {
+    otworz("OT");
+    wypelnijPoprawnie();
+    aktywuj();
+    GetParam().gdzie(*this);
+    komunikaty.odpowiedz(false);
+    klawisz(GetParam().klawisz, GetParam().modyfikatory);
+    EXPECT_FALSE(okno->otwarte());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), std::vector<std::string>{Z::PytanieKsiegowanie});
+    ASSERT_EQ(wszystkie("SRODKI", "NR_INWEN"), (std::vector<std::string>{"ST/001", "ST/002", "ST/100"}));
+    EXPECT_EQ(pole("SRODKI", 3, "NAZWA"), "Spycharka");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klawisze, PrzyjecieZapisKlawiszem,
+    ::testing::Values(
+        ZapisKlawiszem{"CtrlSWPoluNazwy", [](PrzyjecieKlawiatura& t) { velmor::SetAppFocus(*t.dane().oNazwa); }, Qt::Key_S,
+                       Qt::ControlModifier},
+        ZapisKlawiszem{"CtrlSNaPrzyciskuDrukuj", [](PrzyjecieKlawiatura& t) { t.naPrzycisk(4); }, Qt::Key_S,
+                       Qt::ControlModifier},
+        ZapisKlawiszem{"EnterNaPrzyciskuZapisz",
+                       [](PrzyjecieKlawiatura& t) { t.naPrzycisk(velmor::OknoEdycji::PrzyciskZapisz); }, Qt::Key_Return,
+                       Qt::NoModifier},
+        ZapisKlawiszem{"EnterZKlawiaturyNumerycznej",
+                       [](PrzyjecieKlawiatura& t) { t.naPrzycisk(velmor::OknoEdycji::PrzyciskZapisz); }, Qt::Key_Enter,
+                       Qt::KeypadModifier}),
+    [](const auto& p) { return std::string(p.param.nazwa); });
+
+// Escape and "Anuluj" by Enter: a changed window asks before it closes and keeps what was typed on "Nie".
+struct Porzucenie {
+    const char* nazwa;
+    int rekord;
+    bool zmien;
+    Qt::Key klawisz;
+    std::vector<bool> odpowiedzi;
+    std::vector<std::string> pytania;
+    bool zostaje;
+};
+
+class PrzyjeciePorzucenie : public PrzyjecieKlawiatura, public ::testing::WithParamInterface<Porzucenie> {};
+
+TEST_P(PrzyjeciePorzucenie, PytaOZmianyIZamykaBezZapisu) {
+    const Porzucenie& p = GetParam();
+    otworz("OT", p.rekord);
+    if (p.zmien) testy::wpisz(*dane().oNazwa, "Koparka kolowa");
+    aktywuj();
+    if (p.klawisz == Qt::Key_Return) naPrzycisk(velmor::OknoEdycji::PrzyciskAnuluj);
+    for (bool o : p.odpowiedzi) komunikaty.odpowiedz(o);
+    klawisz(p.klawisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), p.pytania);
+    EXPECT_EQ(okno->otwarte(), p.zostaje);
+    if (p.zostaje) {
+        EXPECT_EQ(runtime::RTrim(dane().oNazwa->PobierzDana().tekst()), "Koparka kolowa");
+    }
+    EXPECT_EQ(wszystkie("SRODKI", "NAZWA"), (std::vector<std::string>{"Koparka gąsienicowa", "Walec"}));
+    EXPECT_EQ(wszystkie("DOKUMENT", "NR_INWEN").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klawisze, PrzyjeciePorzucenie,
+    ::testing::Values(
+        Porzucenie{"EscNiezmienionyZamykaBezPytania", 1, false, Qt::Key_Escape, {}, {}, false},
+        Porzucenie{"EscZmienionyTak", 1, true, Qt::Key_Escape, {true}, {velmor::OknoEdycji::TekstPorzucenia}, false},
+        Porzucenie{"EscZmienionyNie", 1, true, Qt::Key_Escape, {false}, {velmor::OknoEdycji::TekstPorzucenia}, true},
+        Porzucenie{"EscNowyZmienionyTak", 0, true, Qt::Key_Escape, {true}, {velmor::OknoEdycji::TekstPorzucenia}, false},
+        Porzucenie{"EnterNaAnulujZmienionyNie", 1, true, Qt::Key_Return, {false}, {velmor::OknoEdycji::TekstPorzucenia},
+                   true}),
+    [](const auto& p) { return std::string(p.param.nazwa); });
+
+TEST_F(PrzyjecieKlawiatura, PrzyciskiPokazujaSwojeKlawisze) {
+    otworz("OT");
+    auto podpowiedz = [this](int n) { return testy::widzet(*okno->Przycisk[n])->toolTip().toStdString(); };
+    EXPECT_EQ(podpowiedz(velmor::OknoEdycji::PrzyciskZapisz), "Zapisz (Ctrl+S)");
+    EXPECT_EQ(podpowiedz(velmor::OknoEdycji::PrzyciskAnuluj), "Anuluj (Esc)");
+}
 
 }  // namespace

@@ -276,6 +276,21 @@ TEST_F(Widoki, SkrotKlawiszowyNalezyDoSwojegoWidokuIWybieraJegoWorkSpace) {
     EXPECT_EQ(drugi.akcje.size(), 2u);
 }
 
+// The bar's button shows its key, and Enter on the focused button presses it as a click does.
+TEST_F(Widoki, PrzyciskRamkiPokazujeKlawiszIEnterGoNaciska) {
+    Widok& w = *otworz().lock();
+    QWidget* przycisk = testy::fokus(*w.drukuj);
+    EXPECT_EQ(przycisk->toolTip().toStdString(), "Drukuj (F5)");
+    QApplication::setActiveWindow(testy::widzet(w));
+    przycisk->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), przycisk);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(przycisk, k);
+    EXPECT_EQ(w.akcje.size(), 2u);
+    // Escape leaves a view open: only dialogs close by it.
+    QTest::keyClick(przycisk, Qt::Key_Escape);
+    EXPECT_TRUE(w.otwarte());
+}
+
 TEST_F(Widoki, RamkaRozmieszczaPrzyciskiWRzedach) {
     Widok& w = *otworz().lock();
     w.Ramka->dlugoscPrzycisku = 140;

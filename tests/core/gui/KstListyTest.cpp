@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -74,7 +75,7 @@ struct OknoListy {
 };
 
 // How the user leaves a list.
-enum class Wyjscie { Ok, Enter, Dwuklik, Anuluj, Krzyzyk };
+enum class Wyjscie { Ok, Enter, Dwuklik, Anuluj, Krzyzyk, Esc };
 
 void wyjdz(const OknoListy& o, Wyjscie wyjscie) {
     switch (wyjscie) {
@@ -83,6 +84,7 @@ void wyjdz(const OknoListy& o, Wyjscie wyjscie) {
         case Wyjscie::Dwuklik: o.dwuklik(o.lista.nPos() - 1); break;
         case Wyjscie::Anuluj: o.kliknij(o.anuluj); break;
         case Wyjscie::Krzyzyk: testy::widzet(o.okno)->close(); break;
+        case Wyjscie::Esc: QTest::keyClick(&o.tabela(), Qt::Key_Escape); break;
     }
 }
 
@@ -202,7 +204,7 @@ TEST_P(WyjscieZListyKodow, WybranyKodLubPustyTekst) {
 INSTANTIATE_TEST_SUITE_P(Kst, WyjscieZListyKodow,
                          ::testing::Values(std::pair{Wyjscie::Ok, "101"}, std::pair{Wyjscie::Enter, "101"},
                                            std::pair{Wyjscie::Dwuklik, "101"}, std::pair{Wyjscie::Anuluj, ""},
-                                           std::pair{Wyjscie::Krzyzyk, ""}));
+                                           std::pair{Wyjscie::Krzyzyk, ""}, std::pair{Wyjscie::Esc, ""}));
 
 TEST_F(ListyKst, PisanieZawezaListeKodow) {
     Teksty kody;
@@ -214,6 +216,47 @@ TEST_F(ListyKst, PisanieZawezaListeKodow) {
     EXPECT_EQ(Kst::wybierz(""), "101");
     EXPECT_EQ(kody, Teksty{"101"});
 }
+
+// The search box the user clicks into: typing there narrows the list and Enter picks the row it stands on.
+TEST_F(ListyKst, EnterWPoluSzukaniaWybieraWiersz) {
+    Teksty kody;
+    auto akcja = gdyLista(TytulKodow, [&](const OknoListy& o) {
+        auto* szukaj = testy::widzet(o.lista)->findChild<QLineEdit*>();
+        ASSERT_NE(szukaj, nullptr);
+        ASSERT_TRUE(szukaj->isVisible());
+        QTest::mouseClick(szukaj, Qt::LeftButton);
+        QTest::keyClicks(szukaj, "gara");
+        kody = o.kolumna(0);
+        QTest::keyClick(szukaj, Qt::Key_Return);
+    });
+    EXPECT_EQ(Kst::wybierz(""), "101");
+    EXPECT_EQ(kody, Teksty{"101"});
+    EXPECT_TRUE(akcja->wykonane());
+}
+
+// A double click picks the row in whichever column it lands, the code column that stays in place
+// included.
+class DwuklikWKolumnie : public ListyKst, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DwuklikWKolumnie, WybieraKliknietyWiersz) {
+    const int kolumna = GetParam();
+    auto akcja = gdyLista(TytulKodow, [kolumna](const OknoListy& o) {
+        // The view that shows the column: the frozen one for the code.
+        QTableView* widok = nullptr;
+        for (QTableView* t : testy::widzet(o.lista)->findChildren<QTableView*>())
+            if (t->isVisible() && !t->isColumnHidden(kolumna) && t->columnWidth(kolumna) > 0 &&
+                t->visualRect(t->model()->index(3, kolumna)).isValid())
+                widok = t;
+        ASSERT_NE(widok, nullptr);
+        const QPoint srodek = widok->visualRect(widok->model()->index(3, kolumna)).center();
+        QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, srodek);
+        QTest::mouseDClick(widok->viewport(), Qt::LeftButton, {}, srodek);
+    });
+    EXPECT_EQ(Kst::wybierz(""), "101");
+    EXPECT_TRUE(akcja->wykonane());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kst, DwuklikWKolumnie, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(ListyKst, BezGrupPustyWierszAWyborDajePustyKod) {
     plik.zapiszKst("");
