@@ -107,6 +107,7 @@ bool KorektaWartosciSrodkaTrwalego::SaZmiany() { return true; }
 
 bool KorektaWartosciSrodkaTrwalego::PolaWypelnione() {
     if (!numer().waliduj()) return false;
+    if (!dataWpisana(*this, S::Data)) return false;
     const int nRok = runtime::pub().RokKsiegowy;
     if (wartoscWSlocie(*this, S::Data).PobierzDana().data().rok() != nRok) {
         NieprawidlowePole(TekstInnegoRoku + runtime::AllTrim(runtime::Str(nRok)), S::Data);

@@ -11,6 +11,8 @@
 class PrzekazanieSrodkaTrwalego : public NowyDokumentSrodkowTrwalych {
 public:
     static constexpr const char* Symbol = "PT";
+    // The register's title of the window, with the name its menu entry gives the document.
+    static constexpr const char* Tytul = "PT - przeniesienie środka trwałego (zmiana miejsca użytkowania)";
 
     static constexpr const char* TekstRokDokumentu = "Dokument może dotyczyć tylko obecnego roku księgowego ";
     static constexpr const char* TekstOstatniaAmortyzacja =

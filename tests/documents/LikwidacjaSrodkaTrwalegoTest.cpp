@@ -290,7 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
                S::DataLikwidacji},
         // The acceptance date itself passes the rule; the earlier year is then refused by the month rule.
         Regula{"DzienPrzyjecia", 0, kCzerwiec, Data::z(14, 5, 2024), "Sprzedaż", kBezAmortyzacji, S::DataLikwidacji},
-        Regula{"PustaData", 0, kCzerwiec, Data(), "Sprzedaż", kPrzedPrzyjeciem, S::DataLikwidacji},
+        Regula{"PustaData", 0, kCzerwiec, Data(), "Sprzedaż", "Pole „Data likwidacji lub zbycia” nie zostało wypełnione.",
+               S::DataLikwidacji},
+        Regula{"PustaDataPoNaliczeniach", 5, kCzerwiec, Data(), "Sprzedaż",
+               "Pole „Data likwidacji lub zbycia” nie zostało wypełnione.", S::DataLikwidacji},
+        Regula{"PustaDataDokumentu", 0, Data(), kCzerwiec, "Sprzedaż", "Pole „Data dokumentu” nie zostało wypełnione.",
+               S::Data},
         Regula{"BezAmortyzacjiStyczen", 0, kCzerwiec, Data::z(2, 1, 2025), "Sprzedaż", nullptr, 0},
         Regula{"PoliczonyMajLikwidacjaWMaju", 5, kCzerwiec, Data::z(31, 5, 2025), "Sprzedaż", kPoMaju,
                S::DataLikwidacji},
