@@ -122,7 +122,7 @@ bool LikwidacjaSrodkaTrwalego::PolaWypelnione() {
     if (!numer().waliduj()) return false;
     if (!dataWpisana(*this, S::Data)) return false;
     if (data(S::Data).PobierzDana().data().rok() != nRok) {
-        NieprawidlowePole(TekstInnegoRoku + trisko::StrTrim(nRok), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstInnegoRoku + trisko::StrTrim(nRok)), S::Data);
         return false;
     }
     if (!dataWpisana(*this, S::DataLikwidacji)) return false;
@@ -134,8 +134,9 @@ bool LikwidacjaSrodkaTrwalego::PolaWypelnione() {
     const std::string cLikwidacja = runtime::StrZero(likwidacja.Pole(3).PobierzDana().liczba(), 4) +
                                     runtime::StrZero(likwidacja.Pole(2).PobierzDana().liczba(), 2);
     if (cLikwidacja <= cOstatni) {
-        NieprawidlowePole(TekstOstatniejAmortyzacji + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
-                              TekstNastepnegoMiesiaca,
+        NieprawidlowePole(zPolem(*this, S::DataLikwidacji,
+                                 TekstOstatniejAmortyzacji + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                                     TekstNastepnegoMiesiaca),
                           S::DataLikwidacji);
         return false;
     }

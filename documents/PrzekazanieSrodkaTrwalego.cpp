@@ -107,13 +107,14 @@ bool PrzekazanieSrodkaTrwalego::PolaWypelnione() {
     if (!static_cast<PoleNumeruDokumentuSrodkaTrwalego*>(Pole[S::Numer])->waliduj()) return false;
     if (!dataWpisana(*this, S::Data)) return false;
     if (static_cast<velmor::PoleDaty*>(Pole[S::Data])->PobierzDana().data().rok() != nRok) {
-        NieprawidlowePole(TekstRokDokumentu + runtime::AllTrim(runtime::Str(nRok)), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstRokDokumentu + runtime::AllTrim(runtime::Str(nRok))), S::Data);
         return false;
     }
     if (!dataWpisana(*this, S::DataZmianyMiejsca)) return false;
     if (!(kluczMiesiaca(*static_cast<velmor::PoleDaty*>(Pole[S::DataZmianyMiejsca])) > cOstatni)) {
-        NieprawidlowePole(TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
-                              TekstNastepnyMiesiac,
+        NieprawidlowePole(zPolem(*this, S::DataZmianyMiejsca,
+                                 TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                                     TekstNastepnyMiesiac),
                           S::DataZmianyMiejsca);
         return false;
     }

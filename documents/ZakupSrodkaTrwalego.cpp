@@ -232,7 +232,7 @@ bool ZakupSrodkaTrwalego::PolaWypelnione() {
     }
     if (!dataWpisana(*this, S::Data)) return false;
     if (data(S::Data).rok() != nRok) {
-        NieprawidlowePole(TekstRokDokumentu + trisko::StrTrim(nRok), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstRokDokumentu + trisko::StrTrim(nRok)), S::Data);
         return false;
     }
     if (poleNumeruZakupu().brakWartosci()) {
@@ -279,8 +279,9 @@ bool ZakupSrodkaTrwalego::regulyOT() {
     if (!poleWDniu().waliduj()) return false;
     const std::string cPrzekazanie = kluczMiesiaca(S::DataPrzekazania);
     if (!(cPrzekazanie > cOstatni)) {
-        NieprawidlowePole(TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
-                              TekstNastepnyMiesiac,
+        NieprawidlowePole(zPolem(*this, S::DataPrzekazania,
+                                 TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                                     TekstNastepnyMiesiac),
                           S::DataPrzekazania);
         return false;
     }

@@ -247,7 +247,7 @@ TEST_F(KorektaOkno, PolaWSwoichSlotachWypelnioneZeSrodkaITylkoDoOdczytu) {
 // --- the rules of the save ---
 
 const Data Czerwiec = Data::z(12, 6, 2025);
-const std::string InnyRok = std::string(K::TekstInnegoRoku) + "2025";
+const std::string InnyRok = std::string(K::TekstInnegoRoku) + "2025\rPopraw pole „Data dokumentu”.";
 
 struct Regula {
     const char* nazwa;

@@ -274,10 +274,10 @@ const char* const kPrzedPrzyjeciem =
 const char* const kPodstawa = "Pole podstawy likwidacji środka trwałego nie zostało wypełnione";
 const char* const kPoMaju =
     "Ostatnia amortyzacja środków trwałych była w miesiącu Maj 2025. Środek trwały może zostać zlikwidowany w "
-    "następnym miesiącu.";
+    "następnym miesiącu.\rPopraw pole „Data likwidacji lub zbycia”.";
 const char* const kBezAmortyzacji =
     "Ostatnia amortyzacja środków trwałych była w miesiącu Styczeń 2025. Środek trwały może zostać zlikwidowany w "
-    "następnym miesiącu.";
+    "następnym miesiącu.\rPopraw pole „Data likwidacji lub zbycia”.";
 const Data kCzerwiec = Data::z(20, 6, 2025);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Regula{"Poprawny", 5, kCzerwiec, kCzerwiec, "Sprzedaż", nullptr, 0},
         Regula{"DokumentInnegoRoku", 0, Data::z(20, 6, 2024), kCzerwiec, "Sprzedaż",
-               "Dokument może dotyczyć tylko obecnego roku księgowego 2025", S::Data},
+               "Dokument może dotyczyć tylko obecnego roku księgowego 2025\rPopraw pole „Data dokumentu”.", S::Data},
         Regula{"DzienPrzedPrzyjeciem", 0, kCzerwiec, Data::z(13, 5, 2024), "Sprzedaż", kPrzedPrzyjeciem,
                S::DataLikwidacji},
         // The acceptance date itself passes the rule; the earlier year is then refused by the month rule.

@@ -226,7 +226,7 @@ struct RegulaMT {
     int slot;               // 0: saved
 };
 
-const std::string InnyRokMT = std::string(M::TekstInnegoRoku) + "2025";
+const std::string InnyRokMT = std::string(M::TekstInnegoRoku) + "2025\rPopraw pole „Data dokumentu”.";
 
 class ModernizacjaRegula : public ModernizacjaOkno, public ::testing::WithParamInterface<RegulaMT> {};
 

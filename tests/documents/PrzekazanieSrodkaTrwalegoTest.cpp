@@ -230,12 +230,13 @@ struct Regula {
 };
 void PrintTo(const Regula& r, std::ostream* os) { *os << r.nazwa; }
 
-const std::string Po = ". Środek trwały może zostać przeniesiony dopiero w następnym miesiącu.";
+const std::string Po =
+    ". Środek trwały może zostać przeniesiony dopiero w następnym miesiącu.\rPopraw pole „Data zmiany”.";
 const std::string Ostatnia = "Ostatnia amortyzacja środków trwałych była w miesiącu ";
 const std::string Maj = Ostatnia + "Maj 2025" + Po;
 const std::string Styczen = Ostatnia + "Styczeń 2025" + Po;
 const std::string Grudzien = Ostatnia + "Grudzień 2025" + Po;
-const std::string Rok = "Dokument może dotyczyć tylko obecnego roku księgowego 2025";
+const std::string Rok = "Dokument może dotyczyć tylko obecnego roku księgowego 2025\rPopraw pole „Data dokumentu”.";
 const std::string Podstawa = "Pole podstawy przeniesienia środka trwałego nie zostało wypełnione";
 const std::string Miejsce = "Pole nowego miejsca użytkowania środka trwałego nie zostało wypełnione";
 const std::string BrakDatyZmiany = "Pole „Data zmiany” nie zostało wypełnione.";
