@@ -1,7 +1,8 @@
 #pragma once
 // Another process in the multi-user section, as a second user's program is: it enters the section
 // under the user's name once for each of the given openings and stays there for the lifetime of the
-// object. Made with the data root this process uses.
+// object. Made with the data root this process uses, while this process holds no section: a forked
+// child would take over what the parent holds.
 #include <csignal>
 #include <initializer_list>
 #include <stdexcept>
