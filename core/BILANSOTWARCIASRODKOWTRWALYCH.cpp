@@ -192,7 +192,7 @@ Wynik utworzBilans() {
     if (!trisko::Pytanie("Utworzenie Bilansu Otwarcia na rok " + cNowyRok +
                          " spowoduje utratę wcześniej wprowadzonych danych Środków Trwałych dotyczących roku " +
                          cNowyRok +
-                         "\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
+                         ".\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
                          "Otwarcia na " +
                          cNowyRok + " rok?"))
         return {Koniec::Zaniechany, ""};
@@ -230,7 +230,7 @@ bool BILANSOTWARCIASRODKOWTRWALYCH(std::optional<bool> lKomunikat) {
                     "podatkowy");
                 return false;
             }
-            sekcja.emplace(kSekcja, true);
+            sekcja.emplace(kSekcja, true, "Bilans otwarcia na następny rok podatkowy");
             if (!*sekcja) return false;
         }
         wynik = utworzBilans();

@@ -46,6 +46,12 @@ std::shared_ptr<orvik::EdycjaWpisu> KsiegowanieSrodkowTrwalych::ksieguj(std::str
         cNazwaSkr = runtime::RTrim(FieldGet("NAZWA_SKR").tekst());
         nVat = trisko::Zaokraglij(bexlin::StawkiVat::wartoscVAT(KodVat, dDataZak) * nWartPocz, 2);
     }
+    if (dDataZak.pusta()) {
+        trisko::Niepowodzenie(
+            "Zakup środka trwałego można zaksięgować jedynie w roku nabycia, a pole „Data nabycia” środka trwałego "
+            "jest puste: uzupełnij je w karcie środka trwałego.");
+        return nullptr;
+    }
     if (dDataZak.rok() != runtime::pub().RokKsiegowy) {
         trisko::Niepowodzenie("Zakup środka trwałego można zaksięgować jedynie w " + trisko::StrTrim(dDataZak.rok()) +
                               " roku");

@@ -127,6 +127,9 @@ Value NaliczanieAmortyzacji::init() {
         return {};
     }
 
+    // Another user working in the section is told before a month is asked for.
+    if (!velmor::SekcjaSieciowa::wolna(kSekcja, true)) return false;
+
     Okno = std::make_unique<velmor::OknoModalne>(velmor::Rozmiar(300, 110), kTytul);
     Okno->create();
     new velmor::Napis(&Okno->drawingArea(), velmor::Punkt(10, 80), kTytul);
@@ -157,7 +160,7 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
     const int nRok = runtime::pub().RokKsiegowy;
     Przebieg przebieg;
     {
-        velmor::SekcjaSieciowa::Wejscie sekcja(kSekcja, true);
+        velmor::SekcjaSieciowa::Wejscie sekcja(kSekcja, true, "Naliczanie amortyzacji");
         if (!sekcja) return false;
         przebieg = nalicz(nMiesiac);
     }

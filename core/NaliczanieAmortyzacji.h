@@ -1,7 +1,7 @@
 #pragma once
 // The monthly depreciation run over the whole register of the accounting year. The host creates it
 // without arguments: creating it checks the user's right (multi-user mode), refuses an empty register
-// and shows the modal month dialog, whose "OK" runs WykonajAmortyzacje and closes the dialog when the
+// and a section another user works in, and shows the modal month dialog, whose "OK" runs WykonajAmortyzacje and closes the dialog when the
 // run returns .T. The dialog belongs to the object: the host keeps the object while the dialog is up.
 #include <memory>
 #include <string_view>
@@ -19,7 +19,7 @@ public:
     ~NaliczanieAmortyzacji() override;
 
     static void initClass();
-    // .F. after a refused right; NIL otherwise (the dialog is shown, or the register is empty).
+    // .F. after a refused right or section; NIL otherwise (the dialog is shown, or the register is empty).
     runtime::Value init();
 
     // Computes month nMiesiac (1 to 12) of RokKsiegowy for every asset behind a restore point. .F. when

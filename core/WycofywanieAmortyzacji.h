@@ -1,6 +1,6 @@
 #pragma once
 // The withdrawal of monthly runs to a restore point. The host creates it without arguments: creating it
-// checks the user's right (multi-user mode), has the open windows closed, closes every table and shows
+// checks the user's right (multi-user mode) and that no other user works in the section, has the open windows closed, closes every table and shows
 // the modal dialog of the restore points of the accounting year, whose "OK" runs PrzywrocAmortyzacje
 // and closes the dialog when it returns .T. The dialog belongs to the object: the host keeps the object
 // while the dialog is up.
@@ -33,6 +33,10 @@ public:
     bool PrzywrocAmortyzacje(const std::filesystem::path& cKatalog, std::string_view cOpis);
 
 private:
+    // The list and aPlik from the restore points there are now; cWybrany chosen when it is among them,
+    // otherwise the latest.
+    void wczytajPunkty(const std::filesystem::path& cWybrany = {});
+
     std::unique_ptr<velmor::OknoModalne> Okno;
     velmor::PoleZwijane* Pole = nullptr;
     std::vector<std::filesystem::path> aPlik;  // one restore point per list entry, in the same order

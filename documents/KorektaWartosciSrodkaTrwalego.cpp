@@ -107,9 +107,10 @@ bool KorektaWartosciSrodkaTrwalego::SaZmiany() { return true; }
 
 bool KorektaWartosciSrodkaTrwalego::PolaWypelnione() {
     if (!numer().waliduj()) return false;
+    if (!dataWpisana(*this, S::Data)) return false;
     const int nRok = runtime::pub().RokKsiegowy;
     if (wartoscWSlocie(*this, S::Data).PobierzDana().data().rok() != nRok) {
-        NieprawidlowePole(TekstInnegoRoku + runtime::AllTrim(runtime::Str(nRok)), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstInnegoRoku + runtime::AllTrim(runtime::Str(nRok))), S::Data);
         return false;
     }
     if (!wartosci().waliduj()) return false;

@@ -56,6 +56,7 @@ velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::TworzPola() {
 
     new velmor::Napis(obszar, Punkt(10, 320), "Data dokumentu");
     Pole[S::Data] = &(new velmor::PoleDaty(obszar, Punkt(140, 320)))->create(velmor::Pomoc(521));
+    static_cast<velmor::PoleDaty*>(Pole[S::Data])->wymagane();
 
     auto* daneSrodka = new PoleDanychSrodkaTrwalego(obszar, Punkt(10, 200), velmor::Rozmiar(720, 120));
     daneSrodka->create();
@@ -76,6 +77,7 @@ velmor::OknoEdycji& LikwidacjaSrodkaTrwalego::TworzPola() {
     auto* likwidacja = new velmor::PoleDaty(obszar, Punkt(140, 50));
     likwidacja->create(velmor::Pomoc(540));
     likwidacja->UstawDana(Data());
+    likwidacja->wymagane();
     Pole[S::DataLikwidacji] = likwidacja;
 
     new velmor::Napis(obszar, Punkt(280, 50), "Podstawa");
@@ -118,10 +120,12 @@ bool LikwidacjaSrodkaTrwalego::PolaWypelnione() {
         runtime::StrZero(nRok, 4) + runtime::StrZero(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 2);
 
     if (!numer().waliduj()) return false;
+    if (!dataWpisana(*this, S::Data)) return false;
     if (data(S::Data).PobierzDana().data().rok() != nRok) {
-        NieprawidlowePole(TekstInnegoRoku + trisko::StrTrim(nRok), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstInnegoRoku + trisko::StrTrim(nRok)), S::Data);
         return false;
     }
+    if (!dataWpisana(*this, S::DataLikwidacji)) return false;
     velmor::PoleDaty& likwidacja = data(S::DataLikwidacji);
     if (dDataPrzekazaniaDoUzytkowania > likwidacja.PobierzDana().data()) {
         NieprawidlowePole(TekstPrzedPrzyjeciem, S::DataLikwidacji);
@@ -130,8 +134,9 @@ bool LikwidacjaSrodkaTrwalego::PolaWypelnione() {
     const std::string cLikwidacja = runtime::StrZero(likwidacja.Pole(3).PobierzDana().liczba(), 4) +
                                     runtime::StrZero(likwidacja.Pole(2).PobierzDana().liczba(), 2);
     if (cLikwidacja <= cOstatni) {
-        NieprawidlowePole(TekstOstatniejAmortyzacji + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
-                              TekstNastepnegoMiesiaca,
+        NieprawidlowePole(zPolem(*this, S::DataLikwidacji,
+                                 TekstOstatniejAmortyzacji + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                                     TekstNastepnegoMiesiaca),
                           S::DataLikwidacji);
         return false;
     }

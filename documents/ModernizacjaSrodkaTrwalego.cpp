@@ -53,6 +53,7 @@ velmor::OknoEdycji& ModernizacjaSrodkaTrwalego::TworzPola() {
 
     new velmor::Napis(obszar, Punkt(10, 320), "Data dokumentu");
     Pole[S::Data] = &(new velmor::PoleDaty(obszar, Punkt(140, 320)))->create(velmor::Pomoc(521));
+    static_cast<velmor::PoleDaty*>(Pole[S::Data])->wymagane();
 
     auto* dane = new PoleDanychSrodkaTrwalego(obszar, Punkt(10, 200), velmor::Rozmiar(720, 120));
     dane->create();
@@ -89,9 +90,10 @@ bool ModernizacjaSrodkaTrwalego::SaZmiany() { return true; }
 
 bool ModernizacjaSrodkaTrwalego::PolaWypelnione() {
     if (!numer().waliduj()) return false;
+    if (!dataWpisana(*this, S::Data)) return false;
     const int nRok = runtime::pub().RokKsiegowy;
     if (wartoscWSlocie(*this, S::Data).PobierzDana().data().rok() != nRok) {
-        NieprawidlowePole(TekstInnegoRoku + runtime::AllTrim(runtime::Str(nRok)), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstInnegoRoku + runtime::AllTrim(runtime::Str(nRok))), S::Data);
         return false;
     }
     const double nKwota = kwota();

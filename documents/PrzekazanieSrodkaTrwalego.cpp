@@ -71,6 +71,7 @@ velmor::OknoEdycji& PrzekazanieSrodkaTrwalego::TworzPola() {
     auto& zmiana = (new velmor::PoleDaty(obszar, Punkt(140, 80)))->create(velmor::Pomoc(606));
     // The change date starts empty: the user enters it.
     zmiana.UstawDana(runtime::Data());
+    zmiana.wymagane();
     Pole[S::DataZmianyMiejsca] = &zmiana;
 
     napis(280, 80, "Podstawa");
@@ -104,14 +105,16 @@ bool PrzekazanieSrodkaTrwalego::PolaWypelnione() {
         runtime::StrZero(nRok, 4) + runtime::StrZero(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 2);
 
     if (!static_cast<PoleNumeruDokumentuSrodkaTrwalego*>(Pole[S::Numer])->waliduj()) return false;
-    // A date the field cannot make has no year and is refused here too.
+    if (!dataWpisana(*this, S::Data)) return false;
     if (static_cast<velmor::PoleDaty*>(Pole[S::Data])->PobierzDana().data().rok() != nRok) {
-        NieprawidlowePole(TekstRokDokumentu + runtime::AllTrim(runtime::Str(nRok)), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstRokDokumentu + runtime::AllTrim(runtime::Str(nRok))), S::Data);
         return false;
     }
+    if (!dataWpisana(*this, S::DataZmianyMiejsca)) return false;
     if (!(kluczMiesiaca(*static_cast<velmor::PoleDaty*>(Pole[S::DataZmianyMiejsca])) > cOstatni)) {
-        NieprawidlowePole(TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
-                              TekstNastepnyMiesiac,
+        NieprawidlowePole(zPolem(*this, S::DataZmianyMiejsca,
+                                 TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                                     TekstNastepnyMiesiac),
                           S::DataZmianyMiejsca);
         return false;
     }

@@ -11,6 +11,8 @@
 class PrzekazanieSrodkaTrwalego : public NowyDokumentSrodkowTrwalych {
 public:
     static constexpr const char* Symbol = "PT";
+    // The register's title of the window, with the name its menu entry gives the document.
+    static constexpr const char* Tytul = "PT - przeniesienie środka trwałego (zmiana miejsca użytkowania)";
 
     static constexpr const char* TekstRokDokumentu = "Dokument może dotyczyć tylko obecnego roku księgowego ";
     static constexpr const char* TekstOstatniaAmortyzacja =
@@ -27,7 +29,8 @@ public:
     // The controls of the document and the print button.
     velmor::OknoEdycji& TworzPola() override;
     // Valid when the number, the document's year, the month of the change, the basis and the new place
-    // pass; the first failure is reported and moves the focus.
+    // pass; an empty date is named by its field before its rule. The first failure is reported and
+    // moves the focus.
     bool PolaWypelnione() override;
     // The document date in the accounting month, the asset's data and its place as the new one.
     velmor::OknoEdycji& WypelnijPola() override;

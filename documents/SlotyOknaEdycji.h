@@ -7,6 +7,8 @@
 #include "suite/runtime/Blad.h"
 #include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/OknoEdycji.h"
+#include "suite/velmor/PoleDaty.h"
+#include "suite/velmor/SprawdzenieWpisanych.h"
 
 struct SlotyOknaEdycji {
     static constexpr int Liczba = velmor::OknoEdycji::LiczbaPol;
@@ -51,4 +53,19 @@ T& wymaganyWSlocie(const velmor::OknoEdycji& okno, int n) {
 
 inline velmor::KontrolkaWartosci& wartoscWSlocie(const velmor::OknoEdycji& okno, int n) {
     return wymaganyWSlocie<velmor::KontrolkaWartosci>(okno, n);
+}
+
+// A rule's message that does not say which field to correct, with the field of slot n named beside it.
+inline std::string zPolem(const velmor::OknoEdycji& okno, int n, const std::string& cKomunikat) {
+    const std::string cNazwa = okno.Pole[n] ? velmor::nazwaPola(*okno.Pole[n]) : "";
+    return cNazwa.empty() ? cKomunikat : cKomunikat + "\rPopraw pole „" + cNazwa + "”.";
+}
+
+// A date field of slot n left empty is refused by its label, before any rule of its year or month
+// reads it, and takes the focus; true when it holds a date.
+inline bool dataWpisana(velmor::OknoEdycji& okno, int n) {
+    velmor::PoleDaty& pole = wymaganyWSlocie<velmor::PoleDaty>(okno, n);
+    if (!pole.PobierzDana().data().pusta()) return true;
+    okno.NieprawidlowePole(velmor::komunikatPustegoPola(pole), n);
+    return false;
 }

@@ -126,6 +126,9 @@ velmor::OknoEdycji& ZakupSrodkaTrwalego::TworzPola() {
     Pole[S::DataZakupu] = poleDaty(565, 410, PomocDatyZakupu);
     napis(380, 380, "Data przyjęcia do użytkowania");
     Pole[S::DataPrzekazania] = poleDaty(565, 380, PomocDatyPrzekazania);
+    // Both dates are needed: the write-offs start from the acceptance, the posting takes the purchase's.
+    this->poleDaty(S::DataZakupu).wymagane();
+    this->poleDaty(S::DataPrzekazania).wymagane();
 
     auto* dane = new PoleDanychSrodkaTrwalego(obszar, Punkt(10, 260), velmor::Rozmiar(720, 120));
     dane->create();
@@ -227,14 +230,16 @@ bool ZakupSrodkaTrwalego::PolaWypelnione() {
     if (Rekord == 0 || runtime::AllTrim(poleNumeru().pobierzDana()) != tekst(trisko::FieldGet("NUMER_DOK"))) {
         if (!poleNumeru().waliduj()) return false;
     }
+    if (!dataWpisana(*this, S::Data)) return false;
     if (data(S::Data).rok() != nRok) {
-        NieprawidlowePole(TekstRokDokumentu + trisko::StrTrim(nRok), S::Data);
+        NieprawidlowePole(zPolem(*this, S::Data, TekstRokDokumentu + trisko::StrTrim(nRok)), S::Data);
         return false;
     }
     if (poleNumeruZakupu().brakWartosci()) {
         NieprawidlowePole(TekstBrakNumeruZakupu, S::NumerZakupu);
         return false;
     }
+    if (!dataWpisana(*this, S::DataZakupu) || !dataWpisana(*this, S::DataPrzekazania)) return false;
     if (data(S::DataPrzekazania) < data(S::DataZakupu)) {
         NieprawidlowePole(TekstPrzyjeciePrzedNabyciem, S::DataPrzekazania);
         return false;
@@ -274,8 +279,9 @@ bool ZakupSrodkaTrwalego::regulyOT() {
     if (!poleWDniu().waliduj()) return false;
     const std::string cPrzekazanie = kluczMiesiaca(S::DataPrzekazania);
     if (!(cPrzekazanie > cOstatni)) {
-        NieprawidlowePole(TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
-                              TekstNastepnyMiesiac,
+        NieprawidlowePole(zPolem(*this, S::DataPrzekazania,
+                                 TekstOstatniaAmortyzacja + FunkcjeAmortyzacji::SlownyMiesiacAmortyzacji(cOstatni) +
+                                     TekstNastepnyMiesiac),
                           S::DataPrzekazania);
         return false;
     }

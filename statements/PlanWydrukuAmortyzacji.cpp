@@ -73,7 +73,7 @@ PlanWydrukuAmortyzacji::PlanWydrukuAmortyzacji()
 PlanWydrukuAmortyzacji::~PlanWydrukuAmortyzacji() = default;
 
 void PlanWydrukuAmortyzacji::init(velmor::Okno* oRodzic) {
-    sekcja_.emplace(kSekcja, true);
+    sekcja_.emplace(kSekcja, true, "Zestawienie amortyzacji miesięcznej");
     if (!*sekcja_) {
         sekcja_.reset();
         return;

@@ -29,7 +29,7 @@ WidokAmortyzacjiRocznej::WidokAmortyzacjiRocznej()
 WidokAmortyzacjiRocznej::~WidokAmortyzacjiRocznej() = default;
 
 void WidokAmortyzacjiRocznej::init(velmor::Okno* oRodzic, const std::string& cTytul, int nNumer) {
-    sekcja_.emplace(kSekcja, true);
+    sekcja_.emplace(kSekcja, true, cTytul);
     if (!*sekcja_) {
         sekcja_.reset();
         return;

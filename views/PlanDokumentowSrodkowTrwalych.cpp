@@ -96,7 +96,7 @@ PlanDokumentowSrodkowTrwalych::~PlanDokumentowSrodkowTrwalych() = default;
 void PlanDokumentowSrodkowTrwalych::initClass() { velmor::Plan::initClass(); }
 
 void PlanDokumentowSrodkowTrwalych::init(velmor::Okno* oRodzic) {
-    sekcja_.emplace(kSekcja, true);
+    sekcja_.emplace(kSekcja, true, "Dokumenty środków trwałych");
     if (!*sekcja_) {
         sekcja_.reset();
         return;

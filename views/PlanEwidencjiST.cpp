@@ -33,7 +33,7 @@ void PlanEwidencjiST::initClass() { velmor::Plan::initClass(); }
 bool PlanEwidencjiST::init(velmor::Okno* oRodzic, Rozmiar aRozmiar, const std::string& cTytul,
                            std::optional<double> nMiejsce, int nNumer) {
     const double nOdstep = nMiejsce.value_or(velmor::Plan::MiejsceDomyslne);
-    sekcja_.emplace(kSekcja, true);
+    sekcja_.emplace(kSekcja, true, cTytul);
     if (!*sekcja_) {
         sekcja_.reset();
         return false;

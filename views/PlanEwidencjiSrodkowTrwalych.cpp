@@ -331,7 +331,7 @@ P& PlanEwidencjiSrodkowTrwalych::Nowy(const std::string& cDokument) {
             OknoEdycji::New<LikwidacjaSrodkaTrwalego>(std::string(LikwidacjaSrodkaTrwalego::Tytul), WorkSpace, nRekord,
                                                       Przegladarka);
         else
-            OknoEdycji::New<PrzekazanieSrodkaTrwalego>(std::string("PT - przeniesienie środka trwałego"), WorkSpace,
+            OknoEdycji::New<PrzekazanieSrodkaTrwalego>(std::string(PrzekazanieSrodkaTrwalego::Tytul), WorkSpace,
                                                        nRekord, Przegladarka);
     } else if (cDokument == "PK") {
         if (trisko::Pytanie(pytanieKorekty())) {

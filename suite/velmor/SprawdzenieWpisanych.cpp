@@ -49,6 +49,12 @@ std::string nazwaPola(const Kontrolka& pole) {
     return "";
 }
 
+std::string komunikatPustegoPola(const Kontrolka& pole) {
+    const std::string cNazwa = nazwaPola(pole);
+    if (cNazwa.empty()) return "Pole nie zostało wypełnione.";
+    return "Pole „" + cNazwa + "” nie zostało wypełnione.";
+}
+
 std::optional<BledneWpisanie> pierwszeBledneWpisanie(const Kontrolka& obszar) {
     std::optional<std::string> blad;
     KontrolkaWartosci* pole = szukaj(obszar, blad);

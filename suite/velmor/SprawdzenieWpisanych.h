@@ -22,5 +22,7 @@ bool wpisanePoprawne(const Kontrolka& obszar);
 // The label of a field: the nearest visible label left of it on its row; for a part of a composite
 // field without a label of its own, the composite's. "" when there is none.
 std::string nazwaPola(const Kontrolka& pole);
+// The refusal of a field left empty, named by its label: "Pole „Data zmiany” nie zostało wypełnione.".
+std::string komunikatPustegoPola(const Kontrolka& pole);
 
 }  // namespace velmor

@@ -44,7 +44,7 @@ const char* const kOknaBilansu =
     "zrobić teraz?";
 const char* const kPytanieBilansu =
     "Utworzenie Bilansu Otwarcia na rok 2026 spowoduje utratę wcześniej wprowadzonych danych Środków Trwałych "
-    "dotyczących roku 2026\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
+    "dotyczących roku 2026.\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
     "Otwarcia na 2026 rok?";
 
 // The host started on the demonstration data of March 2025.

@@ -247,7 +247,7 @@ TEST_F(KorektaOkno, PolaWSwoichSlotachWypelnioneZeSrodkaITylkoDoOdczytu) {
 // --- the rules of the save ---
 
 const Data Czerwiec = Data::z(12, 6, 2025);
-const std::string InnyRok = std::string(K::TekstInnegoRoku) + "2025";
+const std::string InnyRok = std::string(K::TekstInnegoRoku) + "2025\rPopraw pole „Data dokumentu”.";
 
 struct Regula {
     const char* nazwa;
@@ -295,19 +295,21 @@ INSTANTIATE_TEST_SUITE_P(
         Regula{"UmorzenieGroszPonizejZera", Czerwiec, 0, -4000.01, 0, K::TekstUjemnegoUmorzenia, S::ZmianaUmorzenia},
         // The other year is refused before the corrections are looked at.
         Regula{"InnyRok", Data::z(12, 6, 2024), 0, 0, 0, InnyRok, S::Data},
-        Regula{"BezDaty", Data(), -99999, 0, 0, InnyRok, S::Data},
+        Regula{"BezDaty", Data(), -99999, 0, 0, "Pole „Data dokumentu” nie zostało wypełnione.", S::Data},
         // Net value -200.00 shown: a rise of the value that leaves it below 0 is refused.
         Regula{"NettoUjemnePodniesioneZaMalo", Czerwiec, 150, 0, 0, K::TekstUjemnejWartosci, S::ZmianaWartosci, 2},
         Regula{"NettoUjemneTylkoOdpis", Czerwiec, 0, 0, 10, K::TekstUjemnejWartosci, S::ZmianaWartosci, 2}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(KorektaOkno, DataInnegoRokuZglaszanaZRokiemKsiegowym) {
-    for (const Data& d : {Data::z(12, 6, 2024), Data()}) {
+    const std::pair<Data, std::string> przypadki[] = {{Data::z(12, 6, 2024), InnyRok},
+                                                      {Data(), "Pole „Data dokumentu” nie zostało wypełnione."}};
+    for (const auto& [d, cKomunikat] : przypadki) {
         otworz();
         pole(S::Data).UstawDana(d);
         korekty(0, 0, 0);
         zapisz();
-        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), std::vector<std::string>{InnyRok});
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), std::vector<std::string>{cKomunikat});
         EXPECT_EQ(slotFokusu(), S::Data);
         komunikaty.wyczysc();
         okno->zamknijBezPytan();

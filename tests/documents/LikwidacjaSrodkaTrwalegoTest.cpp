@@ -274,10 +274,10 @@ const char* const kPrzedPrzyjeciem =
 const char* const kPodstawa = "Pole podstawy likwidacji środka trwałego nie zostało wypełnione";
 const char* const kPoMaju =
     "Ostatnia amortyzacja środków trwałych była w miesiącu Maj 2025. Środek trwały może zostać zlikwidowany w "
-    "następnym miesiącu.";
+    "następnym miesiącu.\rPopraw pole „Data likwidacji lub zbycia”.";
 const char* const kBezAmortyzacji =
     "Ostatnia amortyzacja środków trwałych była w miesiącu Styczeń 2025. Środek trwały może zostać zlikwidowany w "
-    "następnym miesiącu.";
+    "następnym miesiącu.\rPopraw pole „Data likwidacji lub zbycia”.";
 const Data kCzerwiec = Data::z(20, 6, 2025);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,12 +285,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Regula{"Poprawny", 5, kCzerwiec, kCzerwiec, "Sprzedaż", nullptr, 0},
         Regula{"DokumentInnegoRoku", 0, Data::z(20, 6, 2024), kCzerwiec, "Sprzedaż",
-               "Dokument może dotyczyć tylko obecnego roku księgowego 2025", S::Data},
+               "Dokument może dotyczyć tylko obecnego roku księgowego 2025\rPopraw pole „Data dokumentu”.", S::Data},
         Regula{"DzienPrzedPrzyjeciem", 0, kCzerwiec, Data::z(13, 5, 2024), "Sprzedaż", kPrzedPrzyjeciem,
                S::DataLikwidacji},
         // The acceptance date itself passes the rule; the earlier year is then refused by the month rule.
         Regula{"DzienPrzyjecia", 0, kCzerwiec, Data::z(14, 5, 2024), "Sprzedaż", kBezAmortyzacji, S::DataLikwidacji},
-        Regula{"PustaData", 0, kCzerwiec, Data(), "Sprzedaż", kPrzedPrzyjeciem, S::DataLikwidacji},
+        Regula{"PustaData", 0, kCzerwiec, Data(), "Sprzedaż", "Pole „Data likwidacji lub zbycia” nie zostało wypełnione.",
+               S::DataLikwidacji},
+        Regula{"PustaDataPoNaliczeniach", 5, kCzerwiec, Data(), "Sprzedaż",
+               "Pole „Data likwidacji lub zbycia” nie zostało wypełnione.", S::DataLikwidacji},
+        Regula{"PustaDataDokumentu", 0, Data(), kCzerwiec, "Sprzedaż", "Pole „Data dokumentu” nie zostało wypełnione.",
+               S::Data},
         Regula{"BezAmortyzacjiStyczen", 0, kCzerwiec, Data::z(2, 1, 2025), "Sprzedaż", nullptr, 0},
         Regula{"PoliczonyMajLikwidacjaWMaju", 5, kCzerwiec, Data::z(31, 5, 2025), "Sprzedaż", kPoMaju,
                S::DataLikwidacji},

@@ -226,7 +226,7 @@ struct RegulaMT {
     int slot;               // 0: saved
 };
 
-const std::string InnyRokMT = std::string(M::TekstInnegoRoku) + "2025";
+const std::string InnyRokMT = std::string(M::TekstInnegoRoku) + "2025\rPopraw pole „Data dokumentu”.";
 
 class ModernizacjaRegula : public ModernizacjaOkno, public ::testing::WithParamInterface<RegulaMT> {};
 
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Modernizacja, ModernizacjaRegula,
                                            RegulaMT{"OdlaczenieDoZera", Czerwiec, -1500, "", 0},
                                            // The other year is refused before the amount is looked at.
                                            RegulaMT{"InnyRok", Data::z(30, 6, 2026), 0, InnyRokMT, S::Data},
-                                           RegulaMT{"BezDaty", Data(), 100, InnyRokMT, S::Data}),
+                                           RegulaMT{"BezDaty", Data(), 100, "Pole „Data dokumentu” nie zostało wypełnione.", S::Data}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(ModernizacjaOkno, NumerDokumentuSprawdzanyPierwszy) {

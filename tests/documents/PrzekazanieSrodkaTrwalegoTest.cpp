@@ -24,6 +24,7 @@
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/Przycisk.h"
+#include "suite/velmor/XbpStaticScalable.h"
 #include "tests/support/trisko/ObcaBlokada.h"
 #include "tests/documents/SrodowiskoOkna.h"
 #include "tests/support/velmor/Widzety.h"
@@ -38,7 +39,7 @@ using velmor::Rozmiar;
 using S = SlotyOknaEdycji;
 using Lista = std::vector<std::string>;
 
-constexpr const char* Tytul = "PT - przeniesienie środka trwałego";
+constexpr const char* Tytul = PrzekazanieSrodkaTrwalego::Tytul;
 
 // Record 1: another asset, where the register's pointer stands; record 2: the asset moved.
 const testy::PolaRekordu Inny = {{"NR_INWEN", "ST/001"}, {"NAZWA", "Wiertarka"}, {"MIEJSCE", "Warsztat"}};
@@ -181,6 +182,21 @@ TEST_F(ZmianaMiejscaTest, KontrolkiWSlotachIUstawieniaOkna) {
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
+// Every field the check refuses empty carries the required mark beside it, the change date too.
+TEST_F(ZmianaMiejscaTest, PolaDoWypelnieniaOznaczone) {
+    PrzekazanieSrodkaTrwalego& o = otworz();
+    const auto oznaczone = [&o](int slot) {
+        const Punkt p = o.Pole[slot]->currentPos();
+        for (const velmor::Kontrolka* k : o.drawingArea().childList()) {
+            const auto* znak = dynamic_cast<const velmor::XbpStaticScalable*>(k);
+            if (znak && znak->caption == "*" && znak->currentPos() == Punkt(p.x - 12, p.y)) return true;
+        }
+        return false;
+    };
+    for (int slot : {S::Symbol, S::Data, S::DataZmianyMiejsca, S::PodstawaZmianyMiejsca, S::NoweMiejsce})
+        EXPECT_TRUE(oznaczone(slot)) << slot;
+}
+
 TEST_F(ZmianaMiejscaTest, PokazujeSrodekJegoMiejsceJakoNoweIDateWMiesiacuKsiegowym) {
     PrzekazanieSrodkaTrwalego& o = otworz();
     auto& dane = pole<PoleDanychSrodkaTrwalego>(o, S::DaneSrodka);
@@ -214,32 +230,40 @@ struct Regula {
 };
 void PrintTo(const Regula& r, std::ostream* os) { *os << r.nazwa; }
 
-const std::string Po = ". Środek trwały może zostać przeniesiony dopiero w następnym miesiącu.";
+const std::string Po =
+    ". Środek trwały może zostać przeniesiony dopiero w następnym miesiącu.\rPopraw pole „Data zmiany”.";
 const std::string Ostatnia = "Ostatnia amortyzacja środków trwałych była w miesiącu ";
 const std::string Maj = Ostatnia + "Maj 2025" + Po;
 const std::string Styczen = Ostatnia + "Styczeń 2025" + Po;
 const std::string Grudzien = Ostatnia + "Grudzień 2025" + Po;
-const std::string Rok = "Dokument może dotyczyć tylko obecnego roku księgowego 2025";
+const std::string Rok = "Dokument może dotyczyć tylko obecnego roku księgowego 2025\rPopraw pole „Data dokumentu”.";
 const std::string Podstawa = "Pole podstawy przeniesienia środka trwałego nie zostało wypełnione";
 const std::string Miejsce = "Pole nowego miejsca użytkowania środka trwałego nie zostało wypełnione";
+const std::string BrakDatyZmiany = "Pole „Data zmiany” nie zostało wypełnione.";
+const std::string BrakDatyDokumentu = "Pole „Data dokumentu” nie zostało wypełnione.";
 const Data Czerwiec = Data::z(15, 6, 2025);
 
 class ZmianaMiejscaRegula : public ZmianaMiejscaTest, public ::testing::WithParamInterface<Regula> {};
 
+// Through "Zapisz": a refused document stays open with the focus on the field to correct and writes
+// nothing; one that passes is saved and the window closes.
 TEST_P(ZmianaMiejscaRegula, PierwszaNiespelnionaRegulaZgloszonaZFokusemNaJejPolu) {
     const Regula& r = GetParam();
     if (r.policzono) policzonoDo(r.policzono);
     PrzekazanieSrodkaTrwalego& o = otworz();
     wpisz(o, r.dokument, r.zmiana, r.podstawa, r.miejsce);
-    const bool wynik = o.PolaWypelnione();
+    nacisnij(o, velmor::OknoEdycji::PrzyciskZapisz);
     if (!r.komunikat) {
-        EXPECT_TRUE(wynik);
+        EXPECT_FALSE(o.otwarte());
         EXPECT_TRUE(komunikaty.wszystkie().empty());
+        EXPECT_EQ(dokumenty({"DOKUMENT"}).size(), 1u);
         return;
     }
-    EXPECT_FALSE(wynik);
+    EXPECT_TRUE(o.otwarte());
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Lista{r.komunikat});
     EXPECT_TRUE(maFokus(o, r.slot));
+    EXPECT_TRUE(dokumenty({"DOKUMENT"}).empty());
+    EXPECT_EQ(poleSrodka(RekordKoparki, "MIEJSCE"), "Plac budowy");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,12 +278,16 @@ INSTANTIATE_TEST_SUITE_P(
         Regula{"ZmianaWNastepnymRokuPoGrudniu", 12, Czerwiec, Data::z(10, 1, 2026), "Decyzja", "Magazyn", nullptr, 0},
         Regula{"PoGrudniuGrudzienOdrzucony", 12, Czerwiec, Data::z(31, 12, 2025), "Decyzja", "Magazyn",
                Grudzien.c_str(), S::DataZmianyMiejsca},
-        Regula{"PustaDataZmiany", 0, Czerwiec, Data(), "Decyzja", "Magazyn", Styczen.c_str(), S::DataZmianyMiejsca},
+        Regula{"PustaDataZmiany", 0, Czerwiec, Data(), "Decyzja", "Magazyn", BrakDatyZmiany.c_str(),
+               S::DataZmianyMiejsca},
+        Regula{"PustaDataZmianyPoNaliczeniach", 5, Czerwiec, Data(), "Decyzja", "Magazyn", BrakDatyZmiany.c_str(),
+               S::DataZmianyMiejsca},
         Regula{"DokumentInnegoRokuPrzedDataZmiany", 0, Data::z(15, 6, 2024), Data::z(20, 12, 2024), "", "",
                Rok.c_str(), S::Data},
         Regula{"DokumentNastepnegoRoku", 0, Data::z(2, 1, 2026), Data::z(2, 7, 2025), "Decyzja", "Magazyn",
                Rok.c_str(), S::Data},
-        Regula{"PustaDataDokumentu", 0, Data(), Data::z(2, 7, 2025), "Decyzja", "Magazyn", Rok.c_str(), S::Data},
+        Regula{"PustaDataDokumentu", 0, Data(), Data::z(2, 7, 2025), "Decyzja", "Magazyn", BrakDatyDokumentu.c_str(),
+               S::Data},
         Regula{"PustaPodstawaPrzedMiejscem", 0, Czerwiec, Data::z(2, 7, 2025), "   ", "", Podstawa.c_str(),
                S::PodstawaZmianyMiejsca},
         Regula{"PusteMiejsce", 0, Czerwiec, Data::z(2, 7, 2025), "Decyzja", " ", Miejsce.c_str(), S::NoweMiejsce}),
@@ -274,8 +302,12 @@ TEST_F(ZmianaMiejscaTest, DataZmianyKtorejPoleNieSkladaNieJestZapisywanaPusta) {
     zmiana.Pole(2).setData("02");
     zmiana.Pole(3).setData("2025");
     ASSERT_TRUE(zmiana.PobierzDana().data().pusta());
-    EXPECT_FALSE(o.PolaWypelnione());
-    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Lista{Styczen});
+    nacisnij(o, velmor::OknoEdycji::PrzyciskZapisz);
+    EXPECT_TRUE(o.otwarte());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              Lista{"Pole „Data zmiany”: nie ma takiego dnia: 31.02.2025."});
+    EXPECT_TRUE(maFokus(o, S::DataZmianyMiejsca));
+    EXPECT_TRUE(dokumenty({"DOKUMENT"}).empty());
 }
 
 TEST_F(ZmianaMiejscaTest, NumerZajetyZglaszaPoleNumeru) {

@@ -276,7 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                    t.wartosc(S::Data).UstawDana(dzien(20, 6, 2024));
                    t.wartosc(S::NumerZakupu).UstawDana("");
                },
-               "Dokument może dotyczyć tylko obecnego roku księgowego 2025"},
+               "Dokument może dotyczyć tylko obecnego roku księgowego 2025\rPopraw pole „Data dokumentu”."},
+        // An empty date is named before the rules that compare it.
+        Regula{"PustaDataNabycia", "OT", [](PrzyjecieOkno& t) { t.wartosc(S::DataZakupu).UstawDana(runtime::Data()); },
+               "Pole „Data nabycia” nie zostało wypełnione."},
+        Regula{"PustaDataPrzyjecia", "OT",
+               [](PrzyjecieOkno& t) { t.wartosc(S::DataPrzekazania).UstawDana(runtime::Data()); },
+               "Pole „Data przyjęcia do użytkowania” nie zostało wypełnione."},
+        Regula{"BOPustaDataPrzyjecia", "BO",
+               [](PrzyjecieOkno& t) { t.wartosc(S::DataPrzekazania).UstawDana(runtime::Data()); },
+               "Pole „Data przyjęcia do użytkowania” nie zostało wypełnione."},
+        Regula{"PustaDataDokumentu", "OT", [](PrzyjecieOkno& t) { t.wartosc(S::Data).UstawDana(runtime::Data()); },
+               "Pole „Data dokumentu” nie zostało wypełnione."},
         Regula{"NumerZakupu", "OT", [](PrzyjecieOkno& t) { t.wartosc(S::NumerZakupu).UstawDana("  "); },
                Z::TekstBrakNumeruZakupu},
         Regula{"PrzyjeciePrzedNabyciem", "OT",
@@ -325,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                    t.wartosc(S::DataPrzekazania).UstawDana(dzien(12, 12, 2024));
                },
                "Ostatnia amortyzacja Środków Trwałych była w miesiącu " + runtime::pub().MiesiacE.at(0).tekst() +
-                   " 2025. Środek trwały może zostać przyjęty do użytkowania w następnym miesiącu"}),
+                   " 2025. Środek trwały może zostać przyjęty do użytkowania w następnym miesiącu\rPopraw pole „Data przyjęcia do użytkowania”."}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(PrzyjecieOkno, OTWMiesiacuJuzNaliczonymOdrzuconeWNastepnymPrzechodzi) {
@@ -338,7 +349,7 @@ TEST_F(PrzyjecieOkno, OTWMiesiacuJuzNaliczonymOdrzuconeWNastepnymPrzechodzi) {
     EXPECT_EQ(bledy(), std::vector<std::string>{"Ostatnia amortyzacja Środków Trwałych była w miesiącu " +
                                                 runtime::pub().MiesiacE.at(4).tekst() +
                                                 " 2025. Środek trwały może zostać przyjęty do użytkowania w "
-                                                "następnym miesiącu"});
+                                                "następnym miesiącu\rPopraw pole „Data przyjęcia do użytkowania”."});
     komunikaty.wyczysc();
     wartosc(S::DataPrzekazania).UstawDana(dzien(1, 6));
     EXPECT_TRUE(sprawdz());

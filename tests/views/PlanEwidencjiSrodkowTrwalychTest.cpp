@@ -2,6 +2,8 @@
 // cells, the row colours, the bar and its menus, and the operations behind them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -9,6 +11,8 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,6 +43,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/support/trisko/BlokadaInnegoProcesu.h"
+#include "tests/support/trisko/InnyUzytkownikSekcji.h"
 #include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
@@ -679,6 +684,34 @@ TEST_F(KartotekaSrodowisko, ZablokowanyRekordNieGubiNotatek) {
     testy::przetworzZdarzenia();
     EXPECT_FALSE(w.oknoNotatek());
     EXPECT_EQ(runtime::RTrim(pole(4, "UWAGI").tekst()), "Nowe notatki");
+}
+
+// Two users, two processes: while another user's program works in the section, opening the register
+// is refused with who works there and with what, beside the system's text. Once that program has
+// ended the register opens, and the section's file names this user and the register for the next one.
+TEST_F(KartotekaSrodowisko, DrugiUzytkownikWieKtoPracujeWKartotece) {
+    runtime::pub().host.wersjaSieciowa = true;
+    char stanowisko[256] = {};
+    ::gethostname(stanowisko, sizeof stanowisko - 1);
+    {
+        testy::InnyUzytkownikSekcji anna("anna", {"Dokumenty środków trwałych"});
+        auto odrzucony = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
+        testy::przetworzZdarzenia();
+        EXPECT_TRUE(!odrzucony || !odrzucony->otwarte());
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+                  Teksty{std::string("Inny użytkownik pracuje w tej części systemu (Środki trwałe).\rPracuje w niej "
+                                     "użytkownik „anna” (stanowisko ") +
+                         stanowisko + "), otwarte: Dokumenty środków trwałych."});
+    }
+    komunikaty.wyczysc();
+    runtime::pub().host.uzytkownik = "jan";
+    otworz();
+    EXPECT_TRUE(widok->otwarte());
+    std::ifstream plik(runtime::pub().KatalogKorzenia / "sekcja-c59a726f646b692074727761c58265.lck");
+    const std::string zapis((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(zapis.rfind("uzytkownik=jan\nstanowisko=" + std::string(stanowisko) + "\n", 0), 0u) << zapis;
+    EXPECT_NE(zapis.find("\notwarte=Kartoteka środków trwałych\n"), std::string::npos) << zapis;
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int Nastepny = R + 1;
 
 const char* const kPytanie =
     "Utworzenie Bilansu Otwarcia na rok 2026 spowoduje utratę wcześniej wprowadzonych danych Środków Trwałych "
-    "dotyczących roku 2026\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
+    "dotyczących roku 2026.\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
     "Otwarcia na 2026 rok?";
 const char* const kGrudzien =
     "Nie ma jeszcze amortyzacji za Grudzień 2025. Nie można utworzyć BO na nowy rok. Nalicz amortyzację za "

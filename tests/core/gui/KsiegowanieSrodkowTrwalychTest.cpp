@@ -64,7 +64,9 @@ TEST_F(Ksiegowanie, OdmowyBezEdytora) {
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
               (std::vector<std::string>{"Nie można odnaleźć środka trwałego",
                                         "Zakup środka trwałego można zaksięgować jedynie w 2015 roku",
-                                        "Zakup środka trwałego można zaksięgować jedynie w 0 roku"}));
+                                        "Zakup środka trwałego można zaksięgować jedynie w roku nabycia, a pole "
+                                        "„Data nabycia” środka trwałego jest puste: uzupełnij je w karcie środka "
+                                        "trwałego."}));
     EXPECT_FALSE(trisko::Used());
 }
 

@@ -12,6 +12,7 @@
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Xdl.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/trisko/InnyUzytkownikSekcji.h"
 
 namespace {
 
@@ -176,6 +177,38 @@ TEST_F(Naliczanie, BezUprawnieniaIPustyRejestrBezDialogu) {
               (std::vector<std::string>{
                   "Nie posiadasz wystarczających uprawnień aby skorzystać z opcji:\rNaliczanie amortyzacji",
                   "Nie ma żadnego środka trwałego, dla którego można by naliczyć amortyzację"}));
+}
+
+// A second user works in the section: told who and with what before a month is asked for; once that
+// user's program has ended, the dialog opens and its OK computes the month.
+TEST_F(Naliczanie, ZajetaSekcjaMowionaPrzedWyboremMiesiaca) {
+    runtime::pub().host.wersjaSieciowa = true;
+    srodek("ST/1");
+    auto anna = std::make_unique<testy::InnyUzytkownikSekcji>(
+        "anna", std::vector<std::string>{"Zestawienie amortyzacji miesięcznej"});
+    NaliczanieAmortyzacji zajeta;
+    EXPECT_EQ(zajeta.init(), Value(false));
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+    ASSERT_EQ(niepowodzenia().size(), 1u);
+    EXPECT_EQ(niepowodzenia()[0].rfind("Inny użytkownik pracuje w tej części systemu (Środki trwałe).\rPracuje w "
+                                       "niej użytkownik „anna”",
+                                       0),
+              0u)
+        << niepowodzenia()[0];
+    EXPECT_NE(niepowodzenia()[0].find(", otwarte: Zestawienie amortyzacji miesięcznej."), std::string::npos);
+
+    anna.reset();
+    komunikaty.wyczysc();
+    NaliczanieAmortyzacji wolna;
+    EXPECT_TRUE(wolna.init().isNil());
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    komunikaty.odpowiedz(true).odpowiedz(false);
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_TRUE(niepowodzenia().empty());
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 1);
 }
 
 TEST_F(Naliczanie, OdmowaPytaniaNicNieZmienia) {

@@ -12,6 +12,7 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/trisko/Xdl.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/trisko/InnyUzytkownikSekcji.h"
 
 namespace {
 
@@ -144,16 +145,48 @@ TEST_F(Wycofywanie, BezUprawnieniaIBezPunktuNieMaDialogu) {
                   "Nie można wycofać żadnej amortyzacji."}));
 }
 
-TEST_F(Wycofywanie, PunktZniknalPrzedOkDialogZostaje) {
-    naliczDo(3);
+// Another user withdrew March while this dialog was open: OK reads the points again, says that the
+// chosen one is gone and leaves the dialog open with what is there now.
+TEST_F(Wycofywanie, PunktWycofanyPrzezInnegoListaCzytanaPonownie) {
+    naliczDo(4);
     auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
     QWidget* dialog = okno(kTytul);
     ASSERT_NE(dialog, nullptr);
+    lista(*dialog).setCurrentIndex(1);
     ASSERT_TRUE(trisko::RemoveDir(dane() / "ST-03"));
+    ASSERT_TRUE(trisko::RemoveDir(dane() / "ST-04"));
     nacisnij(*dialog, "OK");
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
-              std::vector<std::string>{"Nie odnaleziono pliku " + (dane() / "ST-03").string()});
+              std::vector<std::string>{"Nie odnaleziono pliku " + (dane() / "ST-03").string() +
+                                       "\rPunkt przywrócenia „" + opis("Marzec") +
+                                       "” już nie istnieje: amortyzacja została wycofana w międzyczasie, na przykład "
+                                       "przez innego użytkownika."});
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
     EXPECT_EQ(okno(kTytul), dialog);
+    EXPECT_EQ(pozycje(*dialog), std::vector<std::string>{opis("Luty")});
+
+    // The point still there is withdrawn from the same dialog.
+    komunikaty.wyczysc();
+    komunikaty.odpowiedz(true);
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(plikiTabel(dane()), stan[2]);
+    EXPECT_TRUE(punkty().empty());
+}
+
+// The chosen point is gone and no other is left: told, and the dialog closes.
+TEST_F(Wycofywanie, OstatniPunktZniknalDialogSieZamyka) {
+    naliczDo(2);
+    auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(trisko::RemoveDir(dane() / "ST-02"));
+    nacisnij(*dialog, "OK");
+    const auto teksty = komunikaty.teksty(RodzajKomunikatu::Niepowodzenie);
+    ASSERT_EQ(teksty.size(), 2u);
+    EXPECT_NE(teksty[0].find("Punkt przywrócenia „" + opis("Luty") + "” już nie istnieje"), std::string::npos);
+    EXPECT_EQ(teksty[1], "Nie można wycofać żadnej amortyzacji.");
+    EXPECT_EQ(okno(kTytul), nullptr);
 }
 
 TEST_F(Wycofywanie, RezygnacjaIZajetaSekcjaNicNieZmieniaja) {
@@ -163,16 +196,56 @@ TEST_F(Wycofywanie, RezygnacjaIZajetaSekcjaNicNieZmieniaja) {
     komunikaty.odpowiedz(false);
     EXPECT_TRUE(wycofywanie.PrzywrocAmortyzacje(dane() / "ST-03", opis("Marzec")));
 
-    // Another process holds the section.
+    // Another process holds the section: refused before the question.
     runtime::pub().host.wersjaSieciowa = true;
     const int fd = ::open((runtime::pub().KatalogKorzenia / "sekcja-c59a726f646b692074727761c58265.lck").c_str(),
                           O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    komunikaty.odpowiedz(true);
+    komunikaty.wyczysc();
     EXPECT_TRUE(wycofywanie.PrzywrocAmortyzacje(dane() / "ST-03", opis("Marzec")));
     ::close(fd);
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              std::vector<std::string>{"Inny użytkownik pracuje w tej części systemu (Środki trwałe)."});
     EXPECT_EQ(plikiTabel(dane()), przed);
     EXPECT_EQ(punkty(), (std::vector<std::string>{"ST-02", "ST-03"}));
+}
+
+// A second user works in the section: the withdrawal says who and with what before it asks to close
+// the windows, and after its dialog is up, before the confirmation.
+TEST_F(Wycofywanie, ZajetaSekcjaMowionaZanimZapyta) {
+    naliczDo(3);
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    runtime::pub().host.wersjaSieciowa = true;
+    gokno.okna = 2;
+    {
+        testy::InnyUzytkownikSekcji anna("anna", {"Kartoteka środków trwałych"});
+        auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+        EXPECT_EQ(okno(kTytul), nullptr);
+        EXPECT_EQ(gokno.zamkniecia, 0);
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+        const auto teksty = komunikaty.teksty(RodzajKomunikatu::Niepowodzenie);
+        ASSERT_EQ(teksty.size(), 1u);
+        EXPECT_EQ(teksty[0].rfind("Inny użytkownik pracuje w tej części systemu (Środki trwałe).\rPracuje w niej "
+                                  "użytkownik „anna”",
+                                  0),
+                  0u)
+            << teksty[0];
+        EXPECT_NE(teksty[0].find(", otwarte: Kartoteka środków trwałych."), std::string::npos) << teksty[0];
+    }
+    komunikaty.wyczysc();
+    gokno.okna = 0;
+    auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    testy::InnyUzytkownikSekcji anna("anna", {"Naliczanie amortyzacji"});
+    nacisnij(*dialog, "OK");
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+    const auto teksty = komunikaty.teksty(RodzajKomunikatu::Niepowodzenie);
+    ASSERT_EQ(teksty.size(), 1u);
+    EXPECT_NE(teksty[0].find(", otwarte: Naliczanie amortyzacji."), std::string::npos) << teksty[0];
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(plikiTabel(dane()), przed);
 }
 
 struct Uszkodzenie {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "suite/velmor/uslugi/SekcjaSieciowa.h"
 #include "tests/support/Czekaj.h"
 #include "tests/support/TymczasowyKatalog.h"
+#include "tests/support/trisko/InnyUzytkownikSekcji.h"
 #include "tests/support/trisko/SkryptowaneKomunikaty.h"
 
 namespace {
@@ -164,6 +167,79 @@ TEST_F(Sekcja, DrugiProcesOdrzuconyAPoZabiciuTrzymajacegoWchodzi) {
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(testy::czekajAz([] { return SekcjaSieciowa::wejdz(kSekcja, false); }));
     SekcjaSieciowa::opusc(kSekcja);
+}
+
+std::string stanowisko() {
+    char nazwa[256] = {};
+    ::gethostname(nazwa, sizeof nazwa - 1);
+    return nazwa;
+}
+
+const char* const kOdmowa = "Inny użytkownik pracuje w tej części systemu (Środki trwałe).";
+
+struct Trzymajacy {
+    const char* nazwa;
+    std::vector<std::string> otwarte;    // the holder's entries
+    std::vector<std::string> zamkniete;  // and the ones it left again
+    std::string opis;                    // the holder as the refusal names it, after "(stanowisko …)"
+};
+
+void PrintTo(const Trzymajacy& p, std::ostream* os) { *os << p.nazwa; }
+
+class DrugiUzytkownik : public Sekcja, public ::testing::WithParamInterface<Trzymajacy> {};
+
+// A second user's process holds the section: the refusal names the user, the station and what is open
+// there, beside the system's text, and the check before asking says the same without entering.
+TEST_P(DrugiUzytkownik, OdmowaNazywaKtoIZCzymPracuje) {
+    testy::InnyUzytkownikSekcji anna("anna", GetParam().otwarte, GetParam().zamkniete);
+    const std::string cOczekiwany = std::string(kOdmowa) + "\rPracuje w niej użytkownik „anna” (stanowisko " +
+                                    stanowisko() + ")" + GetParam().opis;
+    EXPECT_FALSE(SekcjaSieciowa::wolna(kSekcja, true));
+    EXPECT_FALSE(SekcjaSieciowa::wejdz(kSekcja, true, "Naliczanie amortyzacji"));
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), (std::vector<std::string>{cOczekiwany, cOczekiwany}));
+    // The holder's end frees the section; what it wrote is not taken for this process's.
+    anna.zakoncz();
+    ASSERT_TRUE(SekcjaSieciowa::wejdz(kSekcja, true, "Zestawienie amortyzacji miesięcznej"));
+    SekcjaSieciowa::opusc(kSekcja, "Zestawienie amortyzacji miesięcznej");
+    EXPECT_EQ(fs::file_size(katalog / kPlikSekcji), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sekcja, DrugiUzytkownik,
+    ::testing::Values(
+        Trzymajacy{"JednoOkno", {"Kartoteka środków trwałych"}, {}, ", otwarte: Kartoteka środków trwałych."},
+        Trzymajacy{"OknoINaliczanie",
+                   {"Kartoteka środków trwałych", "Naliczanie amortyzacji"},
+                   {},
+                   ", otwarte: Kartoteka środków trwałych, Naliczanie amortyzacji."},
+        Trzymajacy{"ZamknieteOknoZnika",
+                   {"Kartoteka środków trwałych", "Dokumenty środków trwałych"},
+                   {"Kartoteka środków trwałych"},
+                   ", otwarte: Dokumenty środków trwałych."},
+        Trzymajacy{"DwaRazyToSamoRaz",
+                   {"Plan amortyzacji", "Plan amortyzacji"},
+                   {},
+                   ", otwarte: Plan amortyzacji."},
+        Trzymajacy{"BezNazwyOtwartego", {""}, {}, "."},
+        Trzymajacy{"ZnakiSterujaceJakoOdstep", {"Plan amortyzacji\r na rok 2025"}, {},
+                   ", otwarte: Plan amortyzacji  na rok 2025."}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// What this process holds, it keeps in the lock file while it holds it.
+TEST_F(Sekcja, TrzymajacyZapisujeSiebieIOtwarte) {
+    runtime::pub().host.uzytkownik = "jan";
+    ASSERT_TRUE(SekcjaSieciowa::wejdz(kSekcja, true, "Kartoteka środków trwałych"));
+    ASSERT_TRUE(SekcjaSieciowa::wejdz(kSekcja, true, "Naliczanie amortyzacji"));
+    SekcjaSieciowa::opusc(kSekcja, "Naliczanie amortyzacji");
+    std::ifstream plik(katalog / kPlikSekcji);
+    const std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(tekst, "uzytkownik=jan\nstanowisko=" + stanowisko() + "\nproces=" + std::to_string(::getpid()) +
+                         "\notwarte=Kartoteka środków trwałych\n");
+    // The check before asking passes the holder itself.
+    EXPECT_TRUE(SekcjaSieciowa::wolna(kSekcja, true));
+    SekcjaSieciowa::opusc(kSekcja, "Kartoteka środków trwałych");
+    EXPECT_TRUE(wolnaDlaInnych());
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
 }  // namespace
