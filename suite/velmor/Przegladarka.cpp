@@ -62,6 +62,8 @@ struct Przegladarka::Stan {
     // Keeps the row object that was current where it is still shown.
     void filtruj(const runtime::Obiekt* poprzedni);
     void zastosujKolumny();
+    // The characters of the column's widest cell among all the rows.
+    int najszersza(size_t kolumna) const;
     int biezacy() const;
     void ustawBiezacy(int r);
     void wybierz() const {
@@ -117,6 +119,19 @@ bool Przegladarka::Stan::pasuje(const runtime::Obiekt& o, const std::string& tek
     });
 }
 
+int Przegladarka::Stan::najszersza(size_t kolumna) const {
+    size_t znaki = 1;
+    for (const Wiersz& w : wiersze) {
+        if (!w) continue;
+        const std::string t = runtime::RTrim(tekstKomorki(komorka(*w, kolumny[kolumna])));
+        // Characters, not the bytes of their UTF-8.
+        znaki = std::max(znaki, static_cast<size_t>(std::count_if(t.begin(), t.end(), [](char c) {
+                                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                                })));
+    }
+    return static_cast<int>(znaki);
+}
+
 int Przegladarka::Stan::biezacy() const {
     if (!widok) return -1;
     const QModelIndex i = widok->glowny().selectionModel()->currentIndex();
@@ -150,8 +165,13 @@ void Przegladarka::Stan::filtruj(const runtime::Obiekt* poprzedni) {
 void Przegladarka::Stan::zastosujKolumny() {
     if (!widok) return;
     widok->ustawLinieNaglowka(przegladarka.nWiersze);
+    const int rozciagana = rozciagnieta.value_or(0) - 1;
     std::vector<int> szerokosci;
-    for (const Kolumna& k : kolumny) szerokosci.push_back(k.nSzerokosc);
+    for (size_t i = 0; i < kolumny.size(); ++i) {
+        // Beside a stretched column the others take no more than their widest cell needs.
+        const int szerokosc = kolumny[i].nSzerokosc;
+        szerokosci.push_back(rozciagana >= 0 && static_cast<int>(i) != rozciagana ? std::min(szerokosc, najszersza(i)) : szerokosc);
+    }
     widok->ustawKolumny(szerokosci, zamrozone);
     if (rozciagnieta && *rozciagnieta >= 1 && *rozciagnieta <= static_cast<int>(kolumny.size()))
         widok->rozciagnij(*rozciagnieta - 1);
