@@ -113,6 +113,7 @@ struct ProstaPrzegladarka::Stan {
     int obszar;
     std::vector<Kolumna> kolumny;
     std::vector<int> zamrozone;
+    std::optional<int> rozciagnieta;
     std::vector<WierszOkna> okno;
     int biezacy = -1;  // the highlighted row of okno
     // Where the current record goes at the next reading; otherwise it keeps its row when it is on the
@@ -166,6 +167,7 @@ void ProstaPrzegladarka::Stan::zastosujKolumny() {
         sortowane.push_back(k.nPorzadek.has_value());
     }
     widok->ustawKolumny(szerokosci, zamrozone, sortowane);
+    if (rozciagnieta) widok->rozciagnij(*rozciagnieta - 1);
 }
 
 void ProstaPrzegladarka::Stan::malowanie() {
@@ -450,6 +452,12 @@ ProstaPrzegladarka& ProstaPrzegladarka::addColumn(trisko::KomorkaKolumny bKomork
 
 ProstaPrzegladarka& ProstaPrzegladarka::setLeftFrozen(const std::vector<int>& aKolumny) {
     stan_->zamrozone = aKolumny;
+    stan_->zastosujKolumny();
+    return *this;
+}
+
+ProstaPrzegladarka& ProstaPrzegladarka::przeskaluj(int nKolumna) {
+    stan_->rozciagnieta = nKolumna;
     stan_->zastosujKolumny();
     return *this;
 }

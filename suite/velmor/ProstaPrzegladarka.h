@@ -57,6 +57,10 @@ public:
                                   std::optional<int> nPorzadek = std::nullopt, bool lZnacznik = false);
     // Column numbers from 1; those columns stay in place at the left when the list scrolls sideways.
     ProstaPrzegladarka& setLeftFrozen(const std::vector<int>& aKolumny);
+    // Column number from 1: the column takes the width the others leave, also after a change of size,
+    // but no less than its heading needs (and some thirty characters, or its own width when narrower),
+    // so that the columns right of it come on the screen sooner.
+    ProstaPrzegladarka& przeskaluj(int nKolumna);
     // Lays the list out again after its columns or Wiersze changed.
     ProstaPrzegladarka& configure();
 
