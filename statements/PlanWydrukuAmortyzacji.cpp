@@ -126,6 +126,8 @@ void PlanWydrukuAmortyzacji::zbuduj() {
         13, "Odpis\rzaliczany\rdo KUP", "N");
     oLista.addColumn([this] { return Value(rodzajAmortyzacji()); }, 12, "Rodzaj\ramortyzacji", "C");
     oLista.setLeftFrozen({1});
+    // The name gives way first, so that the amounts come on the screen.
+    oLista.przeskaluj(4);
 
     Pasek = new velmor::Ramka(&drawingArea(), std::nullopt, Rozmiar(770, 40));
     const runtime::Tablica& aMiesiace = runtime::pub().Miesiace;

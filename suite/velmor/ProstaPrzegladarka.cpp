@@ -28,8 +28,7 @@ namespace {
 
 // One row on the screen as the last reading found it.
 struct WierszOkna {
-    int rekord = 0;  // RecNo(): LastRec() + 1 for the phantom record
-    bool fantom = false;
+    int rekord = 0;  // RecNo()
     std::vector<runtime::Value> wartosci;
     std::optional<Kolor> tlo;
 };
@@ -92,6 +91,9 @@ struct ProstaPrzegladarka::Stan {
         swiezy = false;
         if (widok) widok->odswiez();
     }
+    // A current record that the list no longer shows (deleted, or out of the filter) gives way to the
+    // next one shown, or to the last when none follows.
+    void naWidocznym();
     // The user's moves: the list's area stays selected, ItemMarked runs when the record changed.
     void przesun(int ile);
     void naKraniec(bool koniec);
@@ -111,16 +113,18 @@ struct ProstaPrzegladarka::Stan {
     int obszar;
     std::vector<Kolumna> kolumny;
     std::vector<int> zamrozone;
+    std::optional<int> rozciagnieta;
     std::vector<WierszOkna> okno;
     int biezacy = -1;  // the highlighted row of okno
     // Where the current record goes at the next reading; otherwise it keeps its row when it is on the
-    // screen, and goes to the top (the phantom record: to the bottom) when it is not.
+    // screen, and goes to the top when it is not.
     std::optional<int> cel;
     int pojemnosc = 1;
     // Read in this turn of the event loop: both views paint from the same reading.
     bool swiezy = false;
     bool czyta = false;
     bool bladZgloszony = false;
+    bool oznacza = false;  // ItemMarked runs for refreshAll
     QObject kontekst;
     Model model;
     // Gone before the list when its window goes first.
@@ -157,8 +161,13 @@ void ProstaPrzegladarka::Stan::uklad() {
 void ProstaPrzegladarka::Stan::zastosujKolumny() {
     if (!widok) return;
     std::vector<int> szerokosci;
-    for (const Kolumna& k : kolumny) szerokosci.push_back(k.nSzerokosc);
-    widok->ustawKolumny(szerokosci, zamrozone);
+    std::vector<bool> sortowane;
+    for (const Kolumna& k : kolumny) {
+        szerokosci.push_back(k.nSzerokosc);
+        sortowane.push_back(k.nPorzadek.has_value());
+    }
+    widok->ustawKolumny(szerokosci, zamrozone, sortowane);
+    if (rozciagnieta) widok->rozciagnij(*rozciagnieta - 1);
 }
 
 void ProstaPrzegladarka::Stan::malowanie() {
@@ -195,6 +204,8 @@ void ProstaPrzegladarka::Stan::odczytaj() {
                     wiersz = it != okno.end() ? static_cast<int>(it - okno.begin()) : trisko::Eof() ? pojemnosc - 1 : 0;
                 }
                 wiersz = std::clamp(wiersz, 0, pojemnosc - 1);
+                // The phantom record is not shown: standing on it, the screen ends with the last records.
+                if (trisko::Eof()) wiersz = pojemnosc;
                 for (int n = 0; n < wiersz; ++n) {
                     trisko::dbSkip(-1);
                     if (trisko::Bof()) break;
@@ -210,9 +221,8 @@ void ProstaPrzegladarka::Stan::odczytaj() {
                         return {};
                     }
                 };
-                for (int i = 0; i < pojemnosc; ++i) {
+                for (int i = 0; i < pojemnosc && !trisko::Eof(); ++i) {
                     WierszOkna w;
-                    w.fantom = trisko::Eof();
                     w.rekord = trisko::RecNo();
                     for (const Kolumna& k : kolumny)
                         w.wartosci.push_back(k.bKomorka ? wywolaj(k.bKomorka, w.rekord) : runtime::Value());
@@ -225,7 +235,6 @@ void ProstaPrzegladarka::Stan::odczytaj() {
                     if (trisko::RecNo() != w.rekord) trisko::dbGoto(w.rekord);
                     if (w.rekord == rekord) nowyBiezacy = i;
                     nowe.push_back(std::move(w));
-                    if (nowe.back().fantom) break;
                     trisko::dbSkip(1);
                 }
             } catch (...) {
@@ -284,6 +293,23 @@ void ProstaPrzegladarka::Stan::ruch(Ruch&& r) {
     if (inny) powiadom(przegladarka.ItemMarked);
 }
 
+void ProstaPrzegladarka::Stan::naWidocznym() {
+    trisko::ZachowajObszar zachowany;
+    trisko::Select(obszar);
+    if (!trisko::Used() || trisko::Eof()) return;
+    const int rekord = trisko::RecNo();
+    trisko::dbSkip(1);
+    const bool ostatni = trisko::Eof();
+    trisko::dbSkip(-1);
+    if (trisko::RecNo() == rekord) return;
+    if (ostatni) {
+        trisko::dbGoBottom();
+    } else {
+        trisko::dbGoto(rekord);
+        trisko::dbSkip(1);
+    }
+}
+
 void ProstaPrzegladarka::Stan::przesun(int ile) {
     ruch([&] {
         // From where the last move left the row, also when no paint came between two moves.
@@ -308,7 +334,7 @@ void ProstaPrzegladarka::Stan::naKraniec(bool koniec) {
 }
 
 void ProstaPrzegladarka::Stan::wybierzWiersz(int r, bool wybor) {
-    if (r < 0 || r >= static_cast<int>(okno.size()) || okno[static_cast<size_t>(r)].fantom) return;
+    if (r < 0 || r >= static_cast<int>(okno.size())) return;
     const int rekord = okno[static_cast<size_t>(r)].rekord;
     ruch([&] {
         trisko::dbGoto(rekord);
@@ -430,6 +456,12 @@ ProstaPrzegladarka& ProstaPrzegladarka::setLeftFrozen(const std::vector<int>& aK
     return *this;
 }
 
+ProstaPrzegladarka& ProstaPrzegladarka::przeskaluj(int nKolumna) {
+    stan_->rozciagnieta = nKolumna;
+    stan_->zastosujKolumny();
+    return *this;
+}
+
 ProstaPrzegladarka& ProstaPrzegladarka::configure() {
     stan_->zastosujKolumny();
     stan_->uklad();
@@ -455,8 +487,17 @@ ProstaPrzegladarka& ProstaPrzegladarka::skoczNaKoniec() {
 }
 
 ProstaPrzegladarka& ProstaPrzegladarka::refreshAll() {
-    stan_->bladZgloszony = false;
-    stan_->odswiez();
+    Stan& s = *stan_;
+    s.bladZgloszony = false;
+    s.naWidocznym();
+    s.odswiez();
+    // What shows the current row follows the change too; the caller's area stays selected.
+    if (status() == 1 && !s.oznacza) {
+        s.oznacza = true;
+        trisko::ZachowajObszar zachowany;
+        s.powiadom(ItemMarked);
+        s.oznacza = false;
+    }
     return *this;
 }
 

@@ -6,13 +6,15 @@
 //
 // Rows are never kept: every repaint reads the rows on the screen afresh from the current record, the
 // order and the filter, so a table of any size opens at once. While it paints, the list selects its area
-// and stands on each row in turn, the row past the last record (the empty phantom record) included,
-// before it runs the cell callbacks and ColorBlock; afterwards the pointer and the selected area are as
-// they were. The list never closes its area: the view does (Plan's destroy), or the dialog that holds it.
+// and stands on each row in turn before it runs the cell callbacks and ColorBlock; afterwards the pointer
+// and the selected area are as they were. The empty record past the last one is never shown: rows
+// without a record stay blank, and an empty table shows no row. The list never closes its area: the
+// view does (Plan's destroy), or the dialog that holds it.
 //
 // Callbacks run with the list's area selected, which stays selected: ItemMarked (the user moved the
-// row), setinputfocus (the list got the focus), bOnReIndex (the user sorted by a column, which set the
-// column's index order), itemSelected (Enter or a double click on a row). ColorBlock gives NIL or a pair
+// row, or refreshAll, after which the caller's area is selected again), setinputfocus (the list got the
+// focus), bOnReIndex (the user sorted by a column, which set the column's index order), itemSelected
+// (Enter or a double click on a row). ColorBlock gives NIL or a pair
 // whose second element is the row's background colour (Kolor).
 #include <filesystem>
 #include <functional>
@@ -55,6 +57,10 @@ public:
                                   std::optional<int> nPorzadek = std::nullopt, bool lZnacznik = false);
     // Column numbers from 1; those columns stay in place at the left when the list scrolls sideways.
     ProstaPrzegladarka& setLeftFrozen(const std::vector<int>& aKolumny);
+    // Column number from 1: the column takes the width the others leave, also after a change of size,
+    // but no less than its heading needs (and some thirty characters, or its own width when narrower),
+    // so that the columns right of it come on the screen sooner.
+    ProstaPrzegladarka& przeskaluj(int nKolumna);
     // Lays the list out again after its columns or Wiersze changed.
     ProstaPrzegladarka& configure();
 
@@ -62,7 +68,9 @@ public:
     int rowCount() const;
     // The last record becomes current and shows on the bottom row.
     ProstaPrzegladarka& skoczNaKoniec();
-    // Repaints every row from the current record; a cell error is reported again.
+    // Repaints every row from the current record and runs ItemMarked, so that what shows the current
+    // row follows; a cell error is reported again. A current record that the list no longer shows
+    // (deleted, or out of the filter) first gives way to the next one shown, or to the last.
     ProstaPrzegladarka& refreshAll();
     // With no value: the owner view (null for none).
     Plan* setOwner(std::optional<Plan*> oWlasciciel = std::nullopt);

@@ -89,6 +89,8 @@ struct Przegladarka::Stan {
     // Keeps the row object that was current where it is still shown.
     void filtruj(const runtime::Obiekt* poprzedni);
     void zastosujKolumny();
+    // The characters that nine in ten of the column's cells need, among all the rows.
+    int typowa(size_t kolumna) const;
     int biezacy() const;
     void ustawBiezacy(int r);
     void wybierz() const {
@@ -144,6 +146,22 @@ bool Przegladarka::Stan::pasuje(const runtime::Obiekt& o, const std::string& tek
     });
 }
 
+int Przegladarka::Stan::typowa(size_t kolumna) const {
+    std::vector<size_t> dlugosci;
+    for (const Wiersz& w : wiersze) {
+        if (!w) continue;
+        const std::string t = runtime::RTrim(tekstKomorki(komorka(*w, kolumny[kolumna])));
+        // Characters, not the bytes of their UTF-8.
+        dlugosci.push_back(static_cast<size_t>(
+            std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })));
+    }
+    if (dlugosci.empty()) return 1;
+    // Nine cells in ten fit; the few longer ones are cut with an ellipsis.
+    const size_t n = (dlugosci.size() - 1) * 9 / 10;
+    std::nth_element(dlugosci.begin(), dlugosci.begin() + static_cast<long>(n), dlugosci.end());
+    return static_cast<int>(std::max<size_t>(1, dlugosci[n]));
+}
+
 int Przegladarka::Stan::biezacy() const {
     if (!widok) return -1;
     const QModelIndex i = widok->glowny().selectionModel()->currentIndex();
@@ -177,8 +195,13 @@ void Przegladarka::Stan::filtruj(const runtime::Obiekt* poprzedni) {
 void Przegladarka::Stan::zastosujKolumny() {
     if (!widok) return;
     widok->ustawLinieNaglowka(przegladarka.nWiersze);
+    const int rozciagana = rozciagnieta.value_or(0) - 1;
     std::vector<int> szerokosci;
-    for (const Kolumna& k : kolumny) szerokosci.push_back(k.nSzerokosc);
+    for (size_t i = 0; i < kolumny.size(); ++i) {
+        // Beside a stretched column the others take no more than their typical cell needs.
+        const int szerokosc = kolumny[i].nSzerokosc;
+        szerokosci.push_back(rozciagana >= 0 && static_cast<int>(i) != rozciagana ? std::min(szerokosc, typowa(i)) : szerokosc);
+    }
     widok->ustawKolumny(szerokosci, zamrozone);
     if (rozciagnieta && *rozciagnieta >= 1 && *rozciagnieta <= static_cast<int>(kolumny.size()))
         widok->rozciagnij(*rozciagnieta - 1);

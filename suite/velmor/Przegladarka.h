@@ -31,8 +31,9 @@ public:
     Przegladarka& addColumn(Komorka bKomorka, int nSzerokosc, const std::string& cNaglowek,
                             std::optional<std::string> cKlucz = std::nullopt,
                             std::optional<std::string> cTyp = std::nullopt);
-    // Column numbers from 1: the column takes the width the others leave; the columns stay in place at
-    // the left when the list scrolls sideways.
+    // Column numbers from 1: the column takes the width the others leave, which then take no more than
+    // nine in ten of their cells need (at least their heading); the columns stay in place at the left
+    // when the list scrolls sideways.
     Przegladarka& przeskaluj(int nKolumna);
     Przegladarka& setLeftFrozen(const std::vector<int>& aKolumny);
     // Reads aArray again, keeping the current row where it is still shown.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int OdstepKomorki = 8;
 constexpr int OdstepWiersza = 6;
+// The stretched column keeps at least this many characters, or its own width when less.
+constexpr int MinimumRozciaganej = 30;
 // One notch of the wheel (120) moves three rows.
 constexpr int KolkoNaWiersz = 40;
 
@@ -85,24 +87,54 @@ void WidokTabeli::biezacyNaWidocznejKolumnie() {
         }
 }
 
-void WidokTabeli::ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone) {
+int WidokTabeli::szerokoscNaglowka(int kolumna, bool sortowana) const {
+    const QHeaderView& h = *glowny_->horizontalHeader();
+    const QFontMetrics fm = h.fontMetrics();
+    const int margines = h.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &h);
+    int szerokosc = 0;
+    const QVariant naglowek = glowny_->model()->headerData(kolumna, Qt::Horizontal, Qt::DisplayRole);
+    for (const QString& linia : naglowek.toString().split('\n')) szerokosc = std::max(szerokosc, fm.horizontalAdvance(linia));
+    // The sort mark takes its room beside the text.
+    if (sortowana) szerokosc += h.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &h) + margines;
+    return szerokosc + 2 * margines + 2 * h.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &h);
+}
+
+void WidokTabeli::ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone,
+                               const std::vector<bool>& sortowane) {
     const QFontMetrics fm = glowny_->fontMetrics();
+    minimalne_.assign(szerokosciZnakow.size(), 0);
     for (int k = 0; k < static_cast<int>(szerokosciZnakow.size()); ++k) {
-        int szerokosc = szerokosciZnakow[static_cast<size_t>(k)] * fm.horizontalAdvance(QLatin1Char('0'));
-        const QVariant naglowek = glowny_->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole);
-        for (const QString& linia : naglowek.toString().split('\n'))
-            szerokosc = std::max(szerokosc, fm.horizontalAdvance(linia));
+        const bool sortowana = static_cast<size_t>(k) < sortowane.size() && sortowane[static_cast<size_t>(k)];
+        const int naglowek = szerokoscNaglowka(k, sortowana);
+        const int szerokosc =
+            std::max(szerokosciZnakow[static_cast<size_t>(k)] * fm.horizontalAdvance(QLatin1Char('0')) + OdstepKomorki, naglowek);
+        minimalne_[static_cast<size_t>(k)] = std::min(szerokosc, std::max(naglowek, MinimumRozciaganej * fm.horizontalAdvance(QLatin1Char('0'))));
         const bool zamrozona = std::find(zamrozone.begin(), zamrozone.end(), k + 1) != zamrozone.end();
-        for (QTableView* t : {zamrozony_, glowny_}) t->setColumnWidth(k, szerokosc + OdstepKomorki);
+        for (QTableView* t : {zamrozony_, glowny_}) t->setColumnWidth(k, szerokosc);
         glowny_->setColumnHidden(k, zamrozona);
         zamrozony_->setColumnHidden(k, !zamrozona);
     }
     dopasujZamrozone();
+    dopasujRozciagnieta();
     biezacyNaWidocznejKolumnie();
 }
 
 void WidokTabeli::rozciagnij(int kolumna) {
-    glowny_->horizontalHeader()->setSectionResizeMode(kolumna, QHeaderView::Stretch);
+    rozciagnieta_ = kolumna;
+    dopasujRozciagnieta();
+}
+
+void WidokTabeli::dopasujRozciagnieta() {
+    const QAbstractItemModel* model = glowny_->model();
+    if (!model || rozciagnieta_ < 0 || rozciagnieta_ >= model->columnCount() || glowny_->isColumnHidden(rozciagnieta_))
+        return;
+    int inne = 0;
+    for (int k = 0; k < model->columnCount(); ++k)
+        if (k != rozciagnieta_ && !glowny_->isColumnHidden(k)) inne += glowny_->columnWidth(k);
+    const int minimalna = static_cast<size_t>(rozciagnieta_) < minimalne_.size() ? minimalne_[static_cast<size_t>(rozciagnieta_)] : 0;
+    // Never below its heading: past that the list scrolls sideways.
+    const int szerokosc = std::max(minimalna, glowny_->viewport()->width() - inne);
+    for (QTableView* t : {zamrozony_, glowny_}) t->setColumnWidth(rozciagnieta_, szerokosc);
 }
 
 void WidokTabeli::ustawLinieNaglowka(int linie) {
@@ -113,7 +145,9 @@ void WidokTabeli::ustawLinieNaglowka(int linie) {
 int WidokTabeli::wysokoscWiersza() const { return glowny_->fontMetrics().height() + OdstepWiersza; }
 
 int WidokTabeli::wysokoscNaglowka() const {
-    return linieNaglowka_ * glowny_->horizontalHeader()->fontMetrics().lineSpacing() + OdstepWiersza;
+    const QHeaderView& h = *glowny_->horizontalHeader();
+    const int margines = h.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &h);
+    return linieNaglowka_ * h.fontMetrics().lineSpacing() + std::max(OdstepWiersza, 2 * margines + 2);
 }
 
 int WidokTabeli::wierszeWidoczne(double wysokosc) const {
@@ -144,7 +178,9 @@ void WidokTabeli::dopasujZamrozone() {
 
 bool WidokTabeli::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt != glowny_->viewport() && obiekt != zamrozony_->viewport()) return false;
-    if (zdarzenie->type() == QEvent::Paint && przedMalowaniem) {
+    if (zdarzenie->type() == QEvent::Resize && obiekt == glowny_->viewport()) {
+        dopasujRozciagnieta();
+    } else if (zdarzenie->type() == QEvent::Paint && przedMalowaniem) {
         przedMalowaniem();
     } else if (zdarzenie->type() == QEvent::Wheel && kolko) {
         const int kat = static_cast<QWheelEvent*>(zdarzenie)->angleDelta().y();

@@ -20,10 +20,12 @@ public:
     QTableView& glowny() const { return *glowny_; }
     QTableView& zamrozony() const { return *zamrozony_; }
 
-    // The columns' widths in characters (each at least its heading's), and the numbers (from 1) of the
-    // frozen ones.
-    void ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone);
-    // The column takes the width that the others leave.
+    // The columns' widths in characters (each at least its whole heading's, the sort mark's room included
+    // for the columns marked sortable), and the numbers (from 1) of the frozen ones.
+    void ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone,
+                      const std::vector<bool>& sortowane = {});
+    // The column (from 0) takes the width that the others leave, also after a change of size, but not
+    // less than its heading.
     void rozciagnij(int kolumna);
     void ustawLinieNaglowka(int linie);
     int wysokoscWiersza() const;
@@ -43,6 +45,8 @@ protected:
 
 private:
     int wysokoscNaglowka() const;
+    int szerokoscNaglowka(int kolumna, bool sortowana) const;
+    void dopasujRozciagnieta();
     void dopasujZamrozone();
     // The current cell moved to its row's first column the main view shows.
     void biezacyNaWidocznejKolumnie();
@@ -50,6 +54,8 @@ private:
     QTableView* zamrozony_;
     QTableView* glowny_;
     int linieNaglowka_ = 1;
+    int rozciagnieta_ = -1;
+    std::vector<int> minimalne_;  // the least width of each column when stretched
 };
 
 }  // namespace velmor

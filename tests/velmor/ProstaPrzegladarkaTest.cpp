@@ -102,7 +102,7 @@ protected:
     QAbstractItemModel& model() const { return *tabela().model(); }
     QVariant dane(int r, int k, int rola = Qt::DisplayRole) const { return model().data(model().index(r, k), rola); }
     std::string tekst(int r, int k) const { return runtime::RTrim(dane(r, k).toString().toStdString()); }
-    // Column k of every row that shows a record (the phantom record's row included), without trailing blanks.
+    // Column k of every row that shows a record, without trailing blanks.
     Teksty wiersze(int k = 0) const {
         Teksty w;
         for (int r = 0; r < model().rowCount() && dane(r, k).isValid(); ++r) w.push_back(tekst(r, k));
@@ -211,7 +211,7 @@ TEST_P(FiltrListy, PoFiltrzeIFokusieWierszeFiltruWPorzadkuObszaru) {
     lista();
     pokaz();
     maluj();
-    EXPECT_EQ(wiersze().size(), 7u);
+    EXPECT_EQ(wiersze().size(), 6u);
     trisko::Select(obszar_);
     trisko::OrdSetFocus(GetParam().porzadek);
     if (*GetParam().filtr) {
@@ -221,10 +221,9 @@ TEST_P(FiltrListy, PoFiltrzeIFokusieWierszeFiltruWPorzadkuObszaru) {
     int fokusy = 0;
     lista_->setinputfocus = [&] { ++fokusy; };
     dajFokus();
-    Teksty oczekiwane = GetParam().wiersze;
-    oczekiwane.push_back("");
-    EXPECT_EQ(wiersze(), oczekiwane);
-    EXPECT_EQ(podswietlony(), 0);
+    EXPECT_EQ(wiersze(), GetParam().wiersze);
+    // Nothing is highlighted where nothing shows.
+    EXPECT_EQ(podswietlony(), GetParam().wiersze.empty() ? -1 : 0);
     EXPECT_EQ(fokusy, 1);
 }
 
@@ -247,29 +246,46 @@ TEST_F(PrzegladarkaTabeli, KoniecListyPrzyDoleOknaPoSkokuWsteczORowCountMniejDwa
     const int biezacy = trisko::RecNo();
     dajFokus();
     const Teksty w = wiersze();
-    ASSERT_EQ(static_cast<int>(w.size()), l.rowCount());
+    // The last row stays blank: nothing stands under the last record.
+    ASSERT_EQ(static_cast<int>(w.size()), l.rowCount() - 1);
     EXPECT_EQ(podswietlony(), 0);
     EXPECT_EQ(w.front(), "ST/" + std::to_string(biezacy));
-    EXPECT_EQ(w[w.size() - 2], "ST/100");
-    EXPECT_EQ(w.back(), "");
+    EXPECT_EQ(w.back(), "ST/100");
 }
 
-TEST_F(PrzegladarkaTabeli, WierszPoOstatnimRekordzieLiczonyNaRekordzieFantomowym) {
+// Under the last record the rows stay blank: no cell is asked for past it.
+TEST_F(PrzegladarkaTabeli, PodOstatnimRekordemNicNiePokazanoINieLiczono) {
     wypelnij(3);
     lista();
     pokaz();
     maluj();
-    EXPECT_EQ(wiersze(), (Teksty{"ST/1", "ST/2", "ST/3", ""}));
-    EXPECT_EQ(widziane_, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(wiersze(), (Teksty{"ST/1", "ST/2", "ST/3"}));
+    EXPECT_EQ(widziane_, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(PrzegladarkaTabeli, PustaTabelaPokazujePodswietlonyWierszFantomowy) {
+TEST_F(PrzegladarkaTabeli, PustaTabelaNiePokazujeZadnegoWiersza) {
     lista();
     pokaz();
     maluj();
-    EXPECT_EQ(wiersze(), Teksty{""});
-    EXPECT_EQ(widziane_, std::vector<int>{0});
-    EXPECT_EQ(podswietlony(), 0);
+    EXPECT_EQ(wiersze(), Teksty{});
+    EXPECT_EQ(widziane_, std::vector<int>{});
+    EXPECT_EQ(podswietlony(), -1);
+}
+
+// Standing past the last record (a seek that failed, the last record deleted), the list ends with the
+// last records and highlights none.
+TEST_F(PrzegladarkaTabeli, ZaOstatnimRekordemEkranKonczySieOstatnimi) {
+    wypelnij(40);
+    ProstaPrzegladarka& l = lista();
+    pokaz();
+    trisko::Select(obszar_);
+    trisko::dbGoto(trisko::LastRec() + 1);
+    dajFokus();
+    const Teksty w = wiersze();
+    ASSERT_EQ(static_cast<int>(w.size()), l.rowCount());
+    EXPECT_EQ(w.back(), "ST/40");
+    EXPECT_EQ(podswietlony(), -1);
+    EXPECT_TRUE(trisko::Eof());
 }
 
 TEST_F(PrzegladarkaTabeli, KlawiszeIMyszPrzesuwajaWskaznikAEnterWybiera) {
@@ -327,7 +343,7 @@ TEST_F(PrzegladarkaTabeli, SortowanieKolumnaUstawiaJejPorzadekIWolaBOnReIndex) {
     EXPECT_EQ(przeindeksowania, (std::vector<std::pair<int, int>>{{obszar_, 1}}));
     widziane_.clear();
     testy::widzet(*okno_)->repaint();
-    EXPECT_EQ(wiersze(), (Teksty{"ST/3", "ST/6", "ST/1", "ST/4", "ST/2", "ST/5", ""}));
+    EXPECT_EQ(wiersze(), (Teksty{"ST/3", "ST/6", "ST/1", "ST/4", "ST/2", "ST/5"}));
     EXPECT_EQ(podswietlony(), 3);
 }
 
@@ -412,8 +428,8 @@ TEST_F(PrzegladarkaTabeli, BladKomorkiZgloszonyRazAKomorkaPusta) {
     }
     testy::przetworzZdarzenia();
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny), blad);
-    EXPECT_EQ(wiersze(0), (Teksty{"ST/1", "ST/2", "ST/3", ""}));
-    EXPECT_EQ(wiersze(1), (Teksty{"", "", "", ""}));
+    EXPECT_EQ(wiersze(0), (Teksty{"ST/1", "ST/2", "ST/3"}));
+    EXPECT_EQ(wiersze(1), (Teksty{"", "", ""}));
     maluj();
     testy::przetworzZdarzenia();
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::BladKrytyczny), (Teksty{blad[0], blad[0]}));

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "tests/core/PlikKst.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/ListaNaEkranie.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/support/velmor/ZrzutEkranu.h"
@@ -257,6 +259,31 @@ TEST_P(DwuklikWKolumnie, WybieraKliknietyWiersz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kst, DwuklikWKolumnie, ::testing::Values(0, 1, 2, 3));
+// Typed into the code list: a code (or its start), a name, a PKWiU code narrow the rows alike.
+struct Zawezenie {
+    const char* wpisane;
+    Teksty kody;
+};
+
+void PrintTo(const Zawezenie& z, std::ostream* os) { *os << '"' << z.wpisane << '"'; }
+
+class PisanieKodow : public ListyKst, public ::testing::WithParamInterface<Zawezenie> {};
+
+TEST_P(PisanieKodow, ZawezaPoKodzieNazwieIPKWiU) {
+    Teksty kody;
+    auto akcja = gdyLista(TytulKodow, [&](const OknoListy& o) {
+        QTest::keyClicks(&o.tabela(), GetParam().wpisane);
+        kody = o.kolumna(0);
+        o.kliknij(o.anuluj);
+    });
+    EXPECT_EQ(Kst::wybierz(""), "");
+    EXPECT_EQ(kody, GetParam().kody);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kst, PisanieKodow,
+                         ::testing::Values(Zawezenie{"101", {"101"}}, Zawezenie{"10", {"10", "100", "101"}},
+                                           Zawezenie{"20", {"20", "200"}}, Zawezenie{"41.00", {"100"}},
+                                           Zawezenie{"drogi", {"20", "200"}}));
 
 TEST_F(ListyKst, BezGrupPustyWierszAWyborDajePustyKod) {
     plik.zapiszKst("");
@@ -355,6 +382,57 @@ TEST_F(ListyKst, PublikowanaKlasaIJejMetody) {
     auto akcja = gdyLista(TytulKodow, [](const OknoListy& o) { o.kliknij(o.ok); });
     EXPECT_EQ(r.wywolajMetodeKlasy("Kst", "wybierz", {"20"}).tekst(), "20");
 }
+
+// The whole classification at the default font and at a desktop font of 12 points: the name takes the
+// room the code, PKWiU and rate columns leave, the code stays at the left, every heading shows whole.
+class KolumnyListyKodow : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        testy::aplikacjaTestowa();
+        czcionka_ = QApplication::font();
+        if (GetParam()) {
+            QFont f = czcionka_;
+            f.setPointSize(GetParam());
+            QApplication::setFont(f);
+        }
+    }
+    void TearDown() override { QApplication::setFont(czcionka_); }
+    QFont czcionka_;
+};
+
+TEST_P(KolumnyListyKodow, NazwaWypelniaListeAKodZostajeZLewej) {
+    testy::SkryptowaneKomunikatyGui komunikaty;
+    testy::PlikKst plik;
+    plik.zainstalujPrawdziwy();
+    Teksty obciete, kody;
+    int nazwa = 0, pkwiu = 0, stawka = 0, wolne = -1;
+    bool kodZLewej = false;
+    testy::GdyPokazane akcja(testy::GdyPokazane::tytul(TytulKodow), [&](QWidget& w) {
+        const OknoListy o(w);
+        QTableView& t = o.tabela();
+        const QHeaderView& h = *t.horizontalHeader();
+        obciete = testy::obcieteNaglowki(o.lista);
+        kodZLewej = t.isColumnHidden(0);
+        nazwa = h.sectionSize(1);
+        pkwiu = h.sectionSize(2);
+        stawka = h.sectionSize(3);
+        wolne = t.viewport()->width() - (nazwa + pkwiu + stawka);
+        QTest::keyClicks(&t, "487");
+        kody = o.kolumna(0);
+        testy::zapiszZrzut(o.okno, "kst_lista_kodow_2016" + std::string(GetParam() ? "_12pt" : ""));
+        o.kliknij(o.anuluj);
+    });
+    EXPECT_EQ(Kst::wybierz("481"), "");
+    EXPECT_EQ(obciete, Teksty{});
+    EXPECT_TRUE(kodZLewej);
+    EXPECT_GT(nazwa, 2 * pkwiu);
+    EXPECT_GT(nazwa, 2 * stawka);
+    EXPECT_EQ(wolne, 0);
+    EXPECT_EQ(kody, Teksty{"487"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kst, KolumnyListyKodow, ::testing::Values(0, 12),
+                         [](const auto& info) { return info.param ? std::to_string(info.param) + "pt" : "domyslna"; });
 
 TEST(PrawdziwaListaKodow, ZrzutCalejKlasyfikacji) {
     testy::aplikacjaTestowa();
