@@ -13,9 +13,10 @@ public:
 
     OknoModalne& create() override;
     bool dialog() const override { return true; }
-    Przycisk* przyciskDomyslny() const override { return domyslny; }
+    // domyslny when set; otherwise the dialog's visible "OK" button, as the suite's dialogs have one.
+    Przycisk* przyciskDomyslny() const override;
 
-    // Pressed by Enter after the last field; none: Enter there does nothing.
+    // Pressed by Enter after the last field; none and no "OK" button: Enter there does nothing.
     Przycisk* domyslny = nullptr;
 };
 

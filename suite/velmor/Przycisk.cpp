@@ -10,7 +10,7 @@ namespace velmor {
 
 Przycisk::Przycisk(Kontrolka* rodzic, std::optional<Punkt> pozycja, Rozmiar rozmiar, const std::string& caption,
                    std::optional<int> ikona)
-    : Kontrolka(rodzic, pozycja, rozmiar) {
+    : Kontrolka(rodzic, pozycja, rozmiar), caption_(caption) {
     auto* w = new QPushButton(tekstZAkceleratorem(caption), rdzen().widzetRodzica());
     if (ikona) w->setIcon(ikonaSuite(*ikona));
     w->setAutoDefault(false);

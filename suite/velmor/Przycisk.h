@@ -17,11 +17,16 @@ public:
     // The key that presses the button, as the user reads it ("F3", "Ctrl+S"), shown in its tool tip
     // beside the caption.
     Przycisk& pokazKlawisz(const std::string& cKlawisz);
+    // The caption as it was given.
+    const std::string& caption() const { return caption_; }
 
 protected:
     // A caption, an icon or picture of the suite's numbers, or both.
     Przycisk(Kontrolka* rodzic, std::optional<Punkt> pozycja, Rozmiar rozmiar, const std::string& caption,
              std::optional<int> ikona);
+
+private:
+    std::string caption_;
 };
 
 }  // namespace velmor

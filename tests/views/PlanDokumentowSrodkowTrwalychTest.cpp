@@ -27,6 +27,7 @@
 #include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
+#include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/support/orvik/Ksiega.h"
 #include "tests/views/SrodowiskoListyDokumentow.h"
@@ -493,6 +494,29 @@ TEST_F(ListaDokumentowWidok, OknoFiltruPamietaWyborIOKFiltruje) {
     EXPECT_FALSE(w.oknoFiltru());
     EXPECT_EQ(numery(), Teksty{"PT 1/2025"});
     EXPECT_EQ(w.ZaznaczonyFiltr, Value(runtime::Tablica{true, false, false}));
+}
+
+// From the keyboard: a number typed into the dialog's field, then Enter until it closes: Enter walks the
+// remaining fields and, after the last one, presses "OK".
+TEST_F(ListaDokumentowWidok, EnterPrzechodziPolaFiltruIPoOstatnimNaciskaOK) {
+    V& w = otworzWidok();
+    QApplication::setActiveWindow(testy::widzet(w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_TRUE(w.oknoFiltru());
+    std::vector<velmor::KontrolkaWartosci*> pola;
+    for (velmor::Kontrolka* k : w.oknoFiltru()->drawingArea().childList())
+        if (auto* p = dynamic_cast<velmor::KontrolkaWartosci*>(k)) pola.push_back(p);
+    ASSERT_EQ(pola.size(), 6u);
+    QApplication::setActiveWindow(testy::widzet(*w.oknoFiltru()));
+    kliknij(*pola[2]);
+    testy::wpisz(*pola[3], "ST/003");
+    for (int i = 0; i < 10 && w.oknoFiltru(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testy::przetworzZdarzenia();
+    }
+    EXPECT_FALSE(w.oknoFiltru());
+    EXPECT_EQ(numery(), (Teksty{"MT 1/2025", "OT 2/2025"}));
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
 }  // namespace
