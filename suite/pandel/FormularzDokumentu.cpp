@@ -18,7 +18,7 @@ namespace {
 
 constexpr size_t DlugoscTablicy = 36;
 
-enum class Rodzaj { Zwykly, Kwota, Metoda, Procent };
+enum class Rodzaj { Zwykly, Kwota, Metoda, Procent, Wspolczynnik };
 
 struct Element {
     const char* etykieta;
@@ -51,7 +51,7 @@ const Element& element(int numer) {
         {11, {"Dotychczasowe umorzenie", Rodzaj::Kwota}},
         {12, {"Metoda amortyzacji", Rodzaj::Metoda}},
         {13, {"Stawka amortyzacji", Rodzaj::Procent}},
-        {14, {"Współczynnik"}},
+        {14, {"Współczynnik", Rodzaj::Wspolczynnik}},
         {15, {"Wartość netto", Rodzaj::Kwota}},
         {19, {"Data likwidacji"}},
         {20, {"Podstawa likwidacji"}},
@@ -87,8 +87,9 @@ const Formularz& formularz(std::string_view symbol) {
     throw runtime::BladWykonania("Nieznany rodzaj dokumentu \"" + std::string(symbol) + "\".");
 }
 
-// A value as the form shows it: texts without trailing blanks, numbers with a decimal comma, amounts
-// as money, dates with DToC, the one-off option as "Tak" or "Nie".
+// A value as the form shows it: texts without trailing blanks, numbers with a decimal comma (the rate
+// with two decimals, the coefficient with one), amounts as money, dates with DToC, the one-off option
+// as "Tak" or "Nie".
 std::string tekst(Rodzaj rodzaj, const runtime::Value& v) {
     if (v.isLiczba()) {
         if (rodzaj == Rodzaj::Kwota) return trisko::FormatKwoty(v.liczba());
@@ -97,8 +98,10 @@ std::string tekst(Rodzaj rodzaj, const runtime::Value& v) {
         if (rodzaj == Rodzaj::Metoda && v.liczba() >= 0 && v.liczba() < static_cast<double>(typy.size()) &&
             typy[static_cast<size_t>(v.liczba())].isTekst())
             return runtime::RTrim(typy[static_cast<size_t>(v.liczba())].tekst());
-        std::string t = runtime::StrTran(velmor::TekstWartosci(v), ".", ",");
-        return rodzaj == Rodzaj::Procent ? t + " %" : t;
+        // The rate and the coefficient with the decimals their table fields keep.
+        if (rodzaj == Rodzaj::Procent) return trisko::FormatLiczby(v.liczba(), 2) + " %";
+        if (rodzaj == Rodzaj::Wspolczynnik) return trisko::FormatLiczby(v.liczba(), 1);
+        return velmor::TekstWartosci(v);
     }
     if (v.isLogiczny()) return v.logiczny() ? "Tak" : "Nie";
     return runtime::RTrim(velmor::TekstWartosci(v));

@@ -138,7 +138,7 @@ TEST_F(WartosciFormularza, KwotyDatyLiczbyIMetodaJakNaFormularzu) {
     EXPECT_EQ(ot["Wartość początkowa"], "12 345,67");
     EXPECT_EQ(ot["Dotychczasowe umorzenie"], "1 000,00");
     EXPECT_EQ(ot["Metoda amortyzacji"], "Liniowa");
-    EXPECT_EQ(ot["Stawka amortyzacji"], "14,5 %");
+    EXPECT_EQ(ot["Stawka amortyzacji"], "14,50 %");
     EXPECT_EQ(ot["Współczynnik"], "1,2");
     EXPECT_EQ(ot["Charakterystyka"], "Żółta, z łyżką");
     EXPECT_EQ(ot["Jednorazowy odpis do 50 000 EUR"], "Tak");
