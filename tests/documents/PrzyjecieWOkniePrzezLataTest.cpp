@@ -121,15 +121,6 @@ protected:
         runtime::pub().RokKsiegowy = nRok;
         runtime::pub().KatalogDanych = katalogRoku(nRok) / "";
     }
-    Odpisy odpisy(int rok, const std::string& cNr = "ST/D") const {
-        Odpisy w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == cNr) w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
-        return w;
-    }
     // The asset's months in the plan and its write-off of the year in the annual table.
     static Kwoty planu(const std::string& cNr = "ST/D") {
         Kwoty k;
@@ -193,7 +184,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczat
     porownaj(planu(), {0, 0, 0, 0, 0, 0, 800, 800, 800, 800, 800, 800});
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
     for (int m = 6; m <= 12; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R), miesiace(7, 12, "800"));
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/D"), miesiace(7, 12, "800"));
     porownaj(planu(), {0, 0, 0, 0, 0, 0, 800, 800, 800, 800, 800, 800});
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
 
@@ -204,7 +195,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczat
     porownaj(planu(), {640, 640, 640, 640, 640, 640, 640, 640, 640, 640, 640, 640});
     EXPECT_NEAR(odpisRoczny(), 7680, 0.001);
     for (int m = 1; m <= 12; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R + 1), miesiace(1, 12, "640"));
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/D"), miesiace(1, 12, "640"));
     EXPECT_EQ(pole("SRODKI", 2, "UMORZENIE", R + 1), Value(12480.0));
     EXPECT_NEAR(odpisRoczny(), 7680, 0.001);
 
@@ -215,7 +206,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczat
     EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 2), Value(400.0));
     porownaj(planu(), {400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400});
     for (int m = 1; m <= 3; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R + 2), miesiace(1, 3, "400"));
+    EXPECT_EQ(zapisaneOdpisy(R + 2, "ST/D"), miesiace(1, 3, "400"));
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
@@ -236,7 +227,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepn
     porownaj(planu("ST/E"), {0, 0, 0, 0, 0, 200000, 0, 0, 0, 0, 0, 0});
     EXPECT_NEAR(odpisRoczny("ST/E"), 200000, 0.001);
     for (int m = 6; m <= 12; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R, "ST/E"), (Odpisy{"6:200000", "7:0", "8:0", "9:0", "10:0", "11:0", "12:0"}));
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/E"), (Odpisy{"6:200000", "7:0", "8:0", "9:0", "10:0", "11:0", "12:0"}));
     EXPECT_EQ(pole("SRODKI", 2, "UMORZENIE"), Value(200000.0));
     porownaj(planu("ST/E"), {0, 0, 0, 0, 0, 200000, 0, 0, 0, 0, 0, 0});
     EXPECT_NEAR(odpisRoczny("ST/E"), 200000, 0.001);
@@ -247,7 +238,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepn
     porownaj(planu("ST/E"), {2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500});
     EXPECT_NEAR(odpisRoczny("ST/E"), 30000, 0.001);
     naliczDialogiem(1);
-    EXPECT_EQ(odpisy(R + 1, "ST/E"), Odpisy{"1:2500"});
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/E"), Odpisy{"1:2500"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
@@ -277,7 +268,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, SezonowyTylkoWMiesiacachSezonu) {
     porownaj(planu("ST/K"), kSezon);
     EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
     for (int m = 6; m <= 12; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R, "ST/K"), (Odpisy{"7:600", "8:600", "9:600", "10:600", "11:0", "12:0"}));
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/K"), (Odpisy{"7:600", "8:600", "9:600", "10:600", "11:0", "12:0"}));
     porownaj(planu("ST/K"), kSezon);
     EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
 
@@ -286,7 +277,7 @@ TEST_F(PrzyjecieWOkniePrzezLata, SezonowyTylkoWMiesiacachSezonu) {
     porownaj(planu("ST/K"), kSezon);
     EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
     naliczDialogiem(1);
-    EXPECT_EQ(odpisy(R + 1, "ST/K"), Odpisy{"1:0"});
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/K"), Odpisy{"1:0"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
