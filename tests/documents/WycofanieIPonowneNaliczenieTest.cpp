@@ -38,14 +38,11 @@ void PrintTo(const Ponowne& p, std::ostream* os) { *os << p.nazwa; }
 
 class WycofanieIPonowne : public testy::OkresZModulem, public ::testing::WithParamInterface<Ponowne> {
 protected:
+    // The asset's write-offs from June, "month:amount".
     Odpisy odpisy() const {
         Odpisy w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(Rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == "ST/1" && trisko::FieldGet("MSC_AMO").liczba() >= 6)
-                w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
+        for (const std::string& odpis : zapisaneOdpisy(Rok))
+            if (std::stoi(odpis) >= 6) w.push_back(odpis);
         return w;
     }
 };
