@@ -18,6 +18,7 @@
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/uslugi/Modul.h"
+#include "tests/app/HostDemonstracyjny.h"
 #include "tests/support/TymczasowyKatalog.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
@@ -28,28 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using testy::RodzajKomunikatu;
 
-class Host : public testy::TestGui {
-protected:
-    void SetUp() override {
-        testy::TestGui::SetUp();
-        trisko::PulaZbiorow::zamknijWszystkie();
-        ustawienia.katalogKorzenia = katalog / "dane";
-        ustawienia.demo = ustawienia.katalogKorzenia;
-        ustawienia.rok = 2025;
-        ustawienia.miesiac = 3;
-        ustawienia.firma = "Firma demonstracyjna";
-        ustawienia.katalogRoboczy = katalog / "robocze";
-    }
-    void TearDown() override {
-        trisko::PulaZbiorow::zamknijWszystkie();
-        runtime::resetujPubliczne();
-        testy::TestGui::TearDown();
-    }
-
-    testy::TymczasowyKatalog katalog;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    Ustawienia ustawienia;
-};
+using Host = testy::HostDemonstracyjny;
 
 TEST_F(Host, LadujeModulTworzySrodkiTrwalePrzedOknemIWszystkoCofaNaKoniec) {
     ASSERT_FALSE(runtime::rejestr().zarejestrowana("SrodkiTrwale"));

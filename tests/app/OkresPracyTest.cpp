@@ -27,6 +27,7 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
+#include "tests/app/HostDemonstracyjny.h"
 #include "tests/support/TymczasowyKatalog.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
@@ -48,24 +49,12 @@ const char* const kPytanieBilansu =
     "Otwarcia na 2026 rok?";
 
 // The host started on the demonstration data of March 2025.
-class OkresPracyHosta : public testy::TestGui {
+class OkresPracyHosta : public testy::HostDemonstracyjny {
 protected:
-    void SetUp() override {
-        testy::TestGui::SetUp();
-        trisko::PulaZbiorow::zamknijWszystkie();
-        ustawienia.katalogKorzenia = katalog / "dane";
-        ustawienia.demo = ustawienia.katalogKorzenia;
-        ustawienia.rok = 2025;
-        ustawienia.miesiac = 3;
-        ustawienia.firma = "Firma demonstracyjna";
-        ustawienia.katalogRoboczy = katalog / "robocze";
-    }
     void TearDown() override {
         if (host) host->zakoncz();
         host.reset();
-        trisko::PulaZbiorow::zamknijWszystkie();
-        runtime::resetujPubliczne();
-        testy::TestGui::TearDown();
+        HostDemonstracyjny::TearDown();
     }
     OknoGlowne& uruchom() {
         host.emplace(ustawienia);
@@ -143,9 +132,6 @@ protected:
         return t ? static_cast<int>(t.wartosc()->liczbaRekordow()) : -1;
     }
 
-    testy::TymczasowyKatalog katalog;
-    testy::SkryptowaneKomunikatyGui komunikaty;
-    Ustawienia ustawienia;
     std::optional<Aplikacja> host;
     int pokazanyRok = 0;
     std::string pokazanyMiesiac;

@@ -23,7 +23,7 @@
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/TekstKomorki.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "views/PlanDokumentowSrodkowTrwalych.h"
@@ -53,18 +53,17 @@ Kwoty polacz(Kwoty a, const Kwoty& b) {
     return a;
 }
 
-class BOZOkna : public testy::OkresRejestru, public ::testing::WithParamInterface<Bilans> {
+class BOZOkna : public testy::OkresZModulem, public ::testing::WithParamInterface<Bilans> {
 protected:
     void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
+        OkresZModulem::SetUp();
         // The opening balance is entered in January.
         runtime::pub().MiesiacKsiegowy = 1;
     }
     void TearDown() override {
         if (oknoBO) oknoBO->zamknijBezPytan();
         oknoBO.reset();
-        OkresRejestru::TearDown();
+        OkresZModulem::TearDown();
     }
 
     // The user replaces the text of a control.
@@ -126,16 +125,6 @@ protected:
                  {{"WART_POCZ", 10000.0}, {"WART_INWEN", 10000.0}, {"WARTOSC", 10000.0}, {"UMORZENIE", b.umorzenie}});
     }
 
-    // The run of a month chosen in its dialog, answered yes, and no to the statement.
-    void nalicz(int nMiesiac) {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji"));
-        ASSERT_NE(dialog, nullptr);
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji")), nullptr);
-    }
     // The write-offs of an asset in month order.
     Kwoty odpisy(const std::string& cNrInwen) const {
         trisko::ZachowajObszar zachowany;
@@ -147,7 +136,6 @@ protected:
         return w;
     }
 
-    SrodkiTrwale modul;
     std::shared_ptr<ZakupSrodkaTrwalego> oknoBO;
 };
 
@@ -162,7 +150,7 @@ TEST_P(BOZOkna, OdpisujeJakSrodekPrzeniesionyBilansemOtwarcia) {
     EXPECT_EQ(pole("DOKUMENT", 1, "WART_INWEN"), Value(10000.0));
     EXPECT_EQ(pole("DOKUMENT", 1, "UMORZENIE"), Value(b.umorzenie));
 
-    for (int m = 1; m <= 12; ++m) nalicz(m);
+    for (int m = 1; m <= 12; ++m) naliczDialogiem(m);
     EXPECT_EQ(odpisy("ST/W"), b.odpisy);
     EXPECT_EQ(odpisy("ST/P"), b.odpisy);
     for (const char* cPole : {"WART_INWEN", "UMORZENIE", "MIES_OA", "AMORTYZ"})
@@ -186,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BOZOkna, HistoriaIListaDokumentowPokazujaWartosciBO) {
     const Bilans b{"", 1, 2000, 1, 1, 166.67, {}};
     wpiszBO(b);
-    nalicz(1);
+    naliczDialogiem(1);
 
     auto historia = std::dynamic_pointer_cast<PlanHistoriiSrodkaTrwalego>(runtime::rejestr().utworz("PlanHistoriiSrodkaTrwalego"));
     ASSERT_TRUE(historia);

@@ -18,7 +18,7 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -38,7 +38,7 @@ struct ZmianaKarty {
 
 void PrintTo(const ZmianaKarty& z, std::ostream* os) { *os << z.nazwa; }
 
-class KartaINaliczanie : public testy::OkresRejestru, public ::testing::WithParamInterface<ZmianaKarty> {
+class KartaINaliczanie : public testy::OkresZModulem, public ::testing::WithParamInterface<ZmianaKarty> {
 public:
     // The user replaces the text of a control.
     static void wpisz(const velmor::Kontrolka& k, const char* tekst) { testy::wpisz(k, tekst); }
@@ -49,27 +49,15 @@ public:
 
 protected:
     void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
+        OkresZModulem::SetUp();
         runtime::pub().MiesiacKsiegowy = 6;
     }
     void TearDown() override {
         if (karta) karta->zamknijBezPytan();
         karta.reset();
-        OkresRejestru::TearDown();
+        OkresZModulem::TearDown();
     }
 
-    // The run of a month chosen in its dialog, answered yes, and no to the statement.
-    void nalicz(int nMiesiac) {
-        const QString tytul = QStringLiteral("Wybierz miesiąc naliczania amortyzacji");
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(tytul);
-        ASSERT_NE(dialog, nullptr);
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(tytul), nullptr);
-    }
     double odpis(int nMiesiac) const {
         trisko::ZachowajObszar zachowany;
         trisko::OtworzZbior(katalogRoku(Rok) / "AMORTYZ", 0);
@@ -81,7 +69,6 @@ protected:
         return w;
     }
 
-    SrodkiTrwale modul;
     std::shared_ptr<EdycjaSrodkaTrwalego> karta;
 };
 
@@ -92,7 +79,7 @@ TEST_P(KartaINaliczanie, OdpisMiesiecznyPrzeliczanyTylkoPrzyZmianieParametrow) {
     const int rekord = srodek("ST/1", {{"WART_POCZ", 10000.0}, {"WART_INWEN", 10000.0}, {"UMORZENIE", 2000.0},
                                        {"AMORTYZ", 2}, {"WSKAZNIK", 2.0}, {"MIES_OA", 266.67}});
     dokument("ST/1", "BO", dzien(1, 1), {{"WART_POCZ", 10000.0}, {"WART_INWEN", 10000.0}, {"UMORZENIE", 2000.0}});
-    for (int m = 1; m <= z.naliczonePrzed; ++m) nalicz(m);
+    for (int m = 1; m <= z.naliczonePrzed; ++m) naliczDialogiem(m);
     komunikaty.wyczysc();
 
     const int kartoteka = trisko::OtworzZbior("SRODKI");
@@ -110,7 +97,7 @@ TEST_P(KartaINaliczanie, OdpisMiesiecznyPrzeliczanyTylkoPrzyZmianieParametrow) {
     trisko::ZamknijZbior();
     EXPECT_EQ(pole("SRODKI", rekord, "MIES_OA"), Value(z.miesiecznie));
 
-    nalicz(z.naliczonePrzed + 1);
+    naliczDialogiem(z.naliczonePrzed + 1);
     EXPECT_DOUBLE_EQ(odpis(z.naliczonePrzed + 1), z.miesiecznie);
 }
 

@@ -22,7 +22,7 @@
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/RdzenOkna.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
@@ -38,7 +38,6 @@ using S = SlotyOknaEdycji;
 using Odpisy = std::vector<std::string>;
 
 constexpr int R = testy::RejestrSrodkow::Rok;
-const QString kTytulNaliczania = "Wybierz miesiąc naliczania amortyzacji";
 
 struct Przypadek {
     const char* nazwa;
@@ -54,11 +53,10 @@ struct Przypadek {
 
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
-class LikwidacjaZWyprzedzeniem : public testy::OkresRejestru, public ::testing::WithParamInterface<Przypadek> {
+class LikwidacjaZWyprzedzeniem : public testy::OkresZModulem, public ::testing::WithParamInterface<Przypadek> {
 protected:
     void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
+        OkresZModulem::SetUp();
         pandel::ustawieniaWydruku() = {false, korzen / "wydruki"};
         katalogRoku(R + 1);
     }
@@ -66,30 +64,9 @@ protected:
         if (lt) lt->zamknijBezPytan();
         lt.reset();
         pandel::ustawieniaWydruku() = {};
-        OkresRejestru::TearDown();
+        OkresZModulem::TearDown();
     }
 
-    // The month chosen in the run's dialog and "OK" pressed; yes to the run, no to the statement.
-    void naliczDialogiem(int nMiesiac) {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(kTytulNaliczania);
-        ASSERT_NE(dialog, nullptr) << nMiesiac;
-        ASSERT_GE(lista(*dialog).count(), nMiesiac);
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(kTytulNaliczania), nullptr) << nMiesiac;
-    }
-    // The write-offs of the asset in a year, "month:amount".
-    Odpisy odpisy(int rok) const {
-        Odpisy w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == "ST/1") w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
-        return w;
-    }
     std::string wydruk() const {
         const fs::path katalog = korzen / "wydruki";
         std::string tekst;
@@ -104,7 +81,6 @@ protected:
         return tekst;
     }
 
-    SrodkiTrwale modul;
     std::shared_ptr<L> lt;
 };
 
@@ -162,7 +138,7 @@ TEST_P(LikwidacjaZWyprzedzeniem, OdpisyDoMiesiacaLikwidacjiWlacznieIWartoscLTZTe
     EXPECT_EQ(pole("SRODKI", rekord, "DATA_LIK"), Value(p.likwidacja));
 
     for (int m = p.policzone + 1; m <= 12; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R), p.odpisyRoku);
+    EXPECT_EQ(zapisaneOdpisy(R), p.odpisyRoku);
 
     komunikaty.wyczysc();
     komunikaty.odpowiedz(true);
@@ -188,7 +164,7 @@ TEST_P(LikwidacjaZWyprzedzeniem, OdpisyDoMiesiacaLikwidacjiWlacznieIWartoscLTZTe
     runtime::pub().KatalogDanych = katalogRoku(R + 1) / "";
     komunikaty.wyczysc();
     for (int m = 1; m <= p.likwidacja.miesiac() + 1; ++m) naliczDialogiem(m);
-    EXPECT_EQ(odpisy(R + 1), p.odpisyNastepnego);
+    EXPECT_EQ(zapisaneOdpisy(R + 1), p.odpisyNastepnego);
     EXPECT_EQ(pole("SRODKI", 1, "UMORZENIE", R + 1), Value(p.umorzenieKoncowe));
     EXPECT_EQ(pole("SRODKI", 1, "WART_INWEN", R + 1), Value(0.0));
 }

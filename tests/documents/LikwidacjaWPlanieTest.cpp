@@ -19,7 +19,7 @@
 #include "suite/runtime/Tekst.h"
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -32,7 +32,6 @@ using S = SlotyOknaEdycji;
 using Kwoty = std::array<double, 12>;
 
 constexpr int R = testy::RejestrSrodkow::Rok;
-const QString kTytulNaliczania = "Wybierz miesiąc naliczania amortyzacji";
 
 struct Przypadek {
     const char* nazwa;
@@ -44,28 +43,14 @@ struct Przypadek {
 
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
-class LikwidacjaWPlanie : public testy::OkresRejestru, public ::testing::WithParamInterface<Przypadek> {
+class LikwidacjaWPlanie : public testy::OkresZModulem, public ::testing::WithParamInterface<Przypadek> {
 protected:
-    void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
-    }
     void TearDown() override {
         if (lt) lt->zamknijBezPytan();
         lt.reset();
-        OkresRejestru::TearDown();
+        OkresZModulem::TearDown();
     }
 
-    // The month chosen in the run's dialog and "OK" pressed; yes to the run, no to the statement.
-    void nalicz(int nMiesiac) {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(kTytulNaliczania);
-        ASSERT_NE(dialog, nullptr) << nMiesiac;
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(kTytulNaliczania), nullptr) << nMiesiac;
-    }
 
     // The "LT" typed in its window and saved in the accounting month after the last computed one.
     void likwiduj(int rekord, int policzone, const Data& d) {
@@ -138,7 +123,6 @@ protected:
         return k;
     }
 
-    SrodkiTrwale modul;
     std::shared_ptr<L> lt;
 };
 
@@ -146,7 +130,7 @@ TEST_P(LikwidacjaWPlanie, PlanITabelaRocznaDoMiesiacaLikwidacji) {
     const Przypadek& p = GetParam();
     // 12 000.00 at 20 %, accepted in March: 200.00 a month from April.
     const int rekord = srodek("ST/1", {{"DATA_PRZ", dzien(10, 3)}, {"DATA_ZAK", dzien(5, 3)}, {"MIES_NAMOR", "202504"}});
-    for (int m = 1; m <= p.policzone; ++m) nalicz(m);
+    for (int m = 1; m <= p.policzone; ++m) naliczDialogiem(m);
     komunikaty.wyczysc();
     likwiduj(rekord, p.policzone, p.likwidacja);
     EXPECT_TRUE(komunikaty.wszystkie().empty());
@@ -157,7 +141,7 @@ TEST_P(LikwidacjaWPlanie, PlanITabelaRocznaDoMiesiacaLikwidacji) {
     EXPECT_NEAR(tabela.odpisRoczny, p.odpisRoczny, 0.001);
 
     // The runs to December book what the views projected.
-    for (int m = p.policzone + 1; m <= 12; ++m) nalicz(m);
+    for (int m = p.policzone + 1; m <= 12; ++m) naliczDialogiem(m);
     const Kwoty k = zaksiegowane();
     double nRok = 0;
     for (size_t i = 0; i < 12; ++i) {

@@ -23,7 +23,7 @@
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -35,46 +35,19 @@ using Odpisy = std::vector<std::string>;
 
 constexpr int R = testy::RejestrSrodkow::Rok;
 
-class ModernizacjaIKorekta : public testy::OkresRejestru {
+class ModernizacjaIKorekta : public testy::OkresZModulem {
 protected:
     void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
+        OkresZModulem::SetUp();
         katalogRoku(R + 1);
     }
 
-    void nalicz(int nMiesiac) {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji"));
-        ASSERT_NE(dialog, nullptr) << nMiesiac;
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji")), nullptr) << nMiesiac;
-    }
     // A document window of the asset in the accounting month after the last computed one: the amount
     // typed into its slot, the date left as the window proposes it, "Zapisz" pressed.
     template <class W>
     void dokument(int rekord, int nMiesiac, int nSlot, const char* kwota) {
         runtime::pub().MiesiacKsiegowy = nMiesiac;
-        const int kartoteka = trisko::OtworzZbior("SRODKI");
-        auto okno = velmor::OknoEdycji::New<W>(W::Tytul, kartoteka, rekord, nullptr);
-        testy::wpisz(*okno->Pole[nSlot], kwota);
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
-        testy::przetworzZdarzenia();
-        EXPECT_FALSE(okno->otwarte()) << W::Tytul;
-        if (okno->otwarte()) okno->zamknijBezPytan();
-        trisko::Select(kartoteka);
-        trisko::ZamknijZbior();
-    }
-    Odpisy odpisy(int rok) const {
-        Odpisy w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == "ST/1") w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
-        return w;
+        zapiszWOknie<W>(rekord, nSlot, kwota);
     }
     // A field of the asset's row in a view's work table.
     static double zWidoku(const char* cKlasa, const char* cPole) {
@@ -94,26 +67,24 @@ protected:
         testy::przetworzZdarzenia();
         return n;
     }
-
-    SrodkiTrwale modul;
 };
 
 TEST_F(ModernizacjaIKorekta, OdpisyRokuIBilansOtwarcia) {
     // 12 000.00 at 20 %: 200.00 a month from January.
     const int rekord = srodek("ST/1");
-    for (int m = 1; m <= 3; ++m) nalicz(m);
+    for (int m = 1; m <= 3; ++m) naliczDialogiem(m);
     // 2 400.00 in April: 14 400.00 x 20 % / 12 = 240.00 from May.
     dokument<ModernizacjaSrodkaTrwalego>(rekord, 4, S::WartoscModernizacji, "2400");
-    for (int m = 4; m <= 8; ++m) nalicz(m);
+    for (int m = 4; m <= 8; ++m) naliczDialogiem(m);
     // The value lowered by 1 200.00 in September: 13 200.00 x 20 % / 12 = 220.00 from September.
     dokument<KorektaWartosciSrodkaTrwalego>(rekord, 9, S::ZmianaWartosci, "-1200");
-    for (int m = 9; m <= 11; ++m) nalicz(m);
+    for (int m = 9; m <= 11; ++m) naliczDialogiem(m);
     // 1 200.00 in December: the next year's base.
     dokument<ModernizacjaSrodkaTrwalego>(rekord, 12, S::WartoscModernizacji, "1200");
-    nalicz(12);
+    naliczDialogiem(12);
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 
-    EXPECT_EQ(odpisy(R), (Odpisy{"1:200", "2:200", "3:200", "4:200", "5:240", "6:240", "7:240", "8:240", "9:220",
+    EXPECT_EQ(zapisaneOdpisy(R), (Odpisy{"1:200", "2:200", "3:200", "4:200", "5:240", "6:240", "7:240", "8:240", "9:220",
                                  "10:220", "11:220", "12:220"}));
     EXPECT_EQ(pole("SRODKI", rekord, "WART_INWEN"), Value(13200.0));
     EXPECT_EQ(pole("SRODKI", rekord, "UMORZENIE"), Value(2640.0));
@@ -141,8 +112,8 @@ TEST_F(ModernizacjaIKorekta, OdpisyRokuIBilansOtwarcia) {
     EXPECT_NEAR(zWidoku("PlanTabelaAmortyzacyjna", "WART_INWEN"), 14400, 0.001);
     EXPECT_NEAR(zWidoku("PlanTabelaAmortyzacyjna", "BRUTTO"), 11760, 0.001);
     EXPECT_NEAR(zWidoku("PlanTabelaAmortyzacyjna", "ULEPSZENIE"), 0, 0.001);
-    nalicz(1);
-    EXPECT_EQ(odpisy(R + 1), Odpisy{"1:240"});
+    naliczDialogiem(1);
+    EXPECT_EQ(zapisaneOdpisy(R + 1), Odpisy{"1:240"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 

@@ -36,7 +36,7 @@
 #include "suite/velmor/PrzyciskMiesiecy.h"
 #include "suite/velmor/PoleZlotowki.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -55,18 +55,17 @@ Odpisy miesiace(int od, int doMiesiaca, const char* kwota) {
     return w;
 }
 
-class PrzyjecieWOkniePrzezLata : public testy::OkresRejestru {
+class PrzyjecieWOkniePrzezLata : public testy::OkresZModulem {
 protected:
     void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
+        OkresZModulem::SetUp();
         katalogRoku(R + 1);
         katalogRoku(R + 2);
     }
     void TearDown() override {
         if (ot) ot->zamknijBezPytan();
         ot.reset();
-        OkresRejestru::TearDown();
+        OkresZModulem::TearDown();
     }
 
     static void wpisz(const velmor::Kontrolka& k, const std::string& tekst) {
@@ -112,16 +111,6 @@ protected:
         trisko::ZamknijZbior();
     }
 
-    void nalicz(int nMiesiac) {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji"));
-        ASSERT_NE(dialog, nullptr) << nMiesiac;
-        ASSERT_GE(lista(*dialog).count(), nMiesiac);
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji")), nullptr) << nMiesiac;
-    }
     // December computed: the opening balance by its published name, then the next year opened.
     void nowyRok(int nRok) {
         komunikaty.wyczysc();
@@ -131,15 +120,6 @@ protected:
         trisko::PulaZbiorow::zamknijWszystkie();
         runtime::pub().RokKsiegowy = nRok;
         runtime::pub().KatalogDanych = katalogRoku(nRok) / "";
-    }
-    Odpisy odpisy(int rok, const std::string& cNr = "ST/D") const {
-        Odpisy w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == cNr) w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
-        return w;
     }
     // The asset's months in the plan and its write-off of the year in the annual table.
     static Kwoty planu(const std::string& cNr = "ST/D") {
@@ -183,14 +163,13 @@ protected:
         for (size_t i = 0; i < 12; ++i) EXPECT_NEAR(a[i], b[i], 0.001) << "miesiąc " << i + 1;
     }
 
-    SrodkiTrwale modul;
     std::shared_ptr<ZakupSrodkaTrwalego> ot;
 };
 
 TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczatkowej) {
     // The register already holds an asset depreciated from January.
     srodek("ST/1");
-    for (int m = 1; m <= 5; ++m) nalicz(m);
+    for (int m = 1; m <= 5; ++m) naliczDialogiem(m);
     // A milling machine of 24 000.00, declining balance at 20 % with the coefficient 2: 800.00 a month
     // from July.
     przyjmij("ST/D", "Frezarka", [](PoleWartosciSrodkaTrwalego& w, PoleWDniuPrzekazania&) {
@@ -204,8 +183,8 @@ TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczat
     // Projected before June's run: July to December.
     porownaj(planu(), {0, 0, 0, 0, 0, 0, 800, 800, 800, 800, 800, 800});
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
-    for (int m = 6; m <= 12; ++m) nalicz(m);
-    EXPECT_EQ(odpisy(R), miesiace(7, 12, "800"));
+    for (int m = 6; m <= 12; ++m) naliczDialogiem(m);
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/D"), miesiace(7, 12, "800"));
     porownaj(planu(), {0, 0, 0, 0, 0, 0, 800, 800, 800, 800, 800, 800});
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
 
@@ -215,8 +194,8 @@ TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczat
     EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 1), Value(640.0));
     porownaj(planu(), {640, 640, 640, 640, 640, 640, 640, 640, 640, 640, 640, 640});
     EXPECT_NEAR(odpisRoczny(), 7680, 0.001);
-    for (int m = 1; m <= 12; ++m) nalicz(m);
-    EXPECT_EQ(odpisy(R + 1), miesiace(1, 12, "640"));
+    for (int m = 1; m <= 12; ++m) naliczDialogiem(m);
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/D"), miesiace(1, 12, "640"));
     EXPECT_EQ(pole("SRODKI", 2, "UMORZENIE", R + 1), Value(12480.0));
     EXPECT_NEAR(odpisRoczny(), 7680, 0.001);
 
@@ -226,15 +205,15 @@ TEST_F(PrzyjecieWOkniePrzezLata, WspolczynnikNaWartosciNettoPotemLiniowaOdPoczat
     EXPECT_EQ(pole("SRODKI", 2, "WSKAZNIK", R + 2), Value(1.0));
     EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 2), Value(400.0));
     porownaj(planu(), {400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400});
-    for (int m = 1; m <= 3; ++m) nalicz(m);
-    EXPECT_EQ(odpisy(R + 2), miesiace(1, 3, "400"));
+    for (int m = 1; m <= 3; ++m) naliczDialogiem(m);
+    EXPECT_EQ(zapisaneOdpisy(R + 2, "ST/D"), miesiace(1, 3, "400"));
     EXPECT_NEAR(odpisRoczny(), 4800, 0.001);
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
 TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepnegoRoku) {
     srodek("ST/1");
-    for (int m = 1; m <= 5; ++m) nalicz(m);
+    for (int m = 1; m <= 5; ++m) naliczDialogiem(m);
     // A press of 300 000.00 at 10 %, 200 000.00 of it written off at once in June.
     przyjmij("ST/E", "Prasa", [](PoleWartosciSrodkaTrwalego& w, PoleWDniuPrzekazania& d) {
         wpisz(*w.oWartoscPoczatkowa, "300000");
@@ -247,8 +226,8 @@ TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepn
     EXPECT_EQ(pole("SRODKI", 2, "MIES_NAMOR"), Value(std::to_string(R + 1) + "01"));
     porownaj(planu("ST/E"), {0, 0, 0, 0, 0, 200000, 0, 0, 0, 0, 0, 0});
     EXPECT_NEAR(odpisRoczny("ST/E"), 200000, 0.001);
-    for (int m = 6; m <= 12; ++m) nalicz(m);
-    EXPECT_EQ(odpisy(R, "ST/E"), (Odpisy{"6:200000", "7:0", "8:0", "9:0", "10:0", "11:0", "12:0"}));
+    for (int m = 6; m <= 12; ++m) naliczDialogiem(m);
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/E"), (Odpisy{"6:200000", "7:0", "8:0", "9:0", "10:0", "11:0", "12:0"}));
     EXPECT_EQ(pole("SRODKI", 2, "UMORZENIE"), Value(200000.0));
     porownaj(planu("ST/E"), {0, 0, 0, 0, 0, 200000, 0, 0, 0, 0, 0, 0});
     EXPECT_NEAR(odpisRoczny("ST/E"), 200000, 0.001);
@@ -258,14 +237,14 @@ TEST_F(PrzyjecieWOkniePrzezLata, JednorazowyOdpisDo50TysiecyEuroIResztaOdNastepn
     EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 1), Value(2500.0));
     porownaj(planu("ST/E"), {2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500});
     EXPECT_NEAR(odpisRoczny("ST/E"), 30000, 0.001);
-    nalicz(1);
-    EXPECT_EQ(odpisy(R + 1, "ST/E"), Odpisy{"1:2500"});
+    naliczDialogiem(1);
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/E"), Odpisy{"1:2500"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
 TEST_F(PrzyjecieWOkniePrzezLata, SezonowyTylkoWMiesiacachSezonu) {
     srodek("ST/1");
-    for (int m = 1; m <= 5; ++m) nalicz(m);
+    for (int m = 1; m <= 5; ++m) naliczDialogiem(m);
     // A harvester of 12 000.00 at 20 %, used July to October: 12 000.00 x 20 % / 4 = 600.00 a season month.
     przyjmij("ST/K", "Kombajn", [](PoleWartosciSrodkaTrwalego& w, PoleWDniuPrzekazania&) {
         wpisz(*w.oWartoscPoczatkowa, "12000");
@@ -288,8 +267,8 @@ TEST_F(PrzyjecieWOkniePrzezLata, SezonowyTylkoWMiesiacachSezonu) {
     const Kwoty kSezon = {0, 0, 0, 0, 0, 0, 600, 600, 600, 600, 0, 0};
     porownaj(planu("ST/K"), kSezon);
     EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
-    for (int m = 6; m <= 12; ++m) nalicz(m);
-    EXPECT_EQ(odpisy(R, "ST/K"), (Odpisy{"7:600", "8:600", "9:600", "10:600", "11:0", "12:0"}));
+    for (int m = 6; m <= 12; ++m) naliczDialogiem(m);
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/K"), (Odpisy{"7:600", "8:600", "9:600", "10:600", "11:0", "12:0"}));
     porownaj(planu("ST/K"), kSezon);
     EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
 
@@ -297,8 +276,8 @@ TEST_F(PrzyjecieWOkniePrzezLata, SezonowyTylkoWMiesiacachSezonu) {
     EXPECT_EQ(pole("SRODKI", 2, "MIES_OA", R + 1), Value(600.0));
     porownaj(planu("ST/K"), kSezon);
     EXPECT_NEAR(odpisRoczny("ST/K"), 2400, 0.001);
-    nalicz(1);
-    EXPECT_EQ(odpisy(R + 1, "ST/K"), Odpisy{"1:0"});
+    naliczDialogiem(1);
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/K"), Odpisy{"1:0"});
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 

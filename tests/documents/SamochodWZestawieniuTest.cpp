@@ -22,7 +22,7 @@
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "suite/velmor/TekstKomorki.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -41,18 +41,17 @@ struct Samochod {
 
 void PrintTo(const Samochod& s, std::ostream* os) { *os << s.nazwa; }
 
-class SamochodWZestawieniu : public testy::OkresRejestru, public ::testing::WithParamInterface<Samochod> {
+class SamochodWZestawieniu : public testy::OkresZModulem, public ::testing::WithParamInterface<Samochod> {
 protected:
     void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
+        OkresZModulem::SetUp();
         runtime::pub().MiesiacKsiegowy = 1;
     }
     void TearDown() override {
         for (orvik::EdycjaWpisu* e : edytory()) e->destroy();
         if (widok) widok->destroy();
         widok.reset();
-        OkresRejestru::TearDown();
+        OkresZModulem::TearDown();
     }
     static std::vector<orvik::EdycjaWpisu*> edytory() {
         std::vector<orvik::EdycjaWpisu*> w;
@@ -60,15 +59,6 @@ protected:
             if (auto* e = dynamic_cast<orvik::EdycjaWpisu*>(velmor::RdzenOkna::oknoWidzetu(q)); e && e->otwarte())
                 w.push_back(e);
         return w;
-    }
-    // January chosen in the run's dialog; yes to the run, no to the statement.
-    void naliczStyczen() {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji"));
-        ASSERT_NE(dialog, nullptr);
-        lista(*dialog).setCurrentIndex(0);
-        nacisnij(*dialog, "OK");
     }
     // The statement's cells of a column for the asset's row.
     std::string komorka(const std::string& cNr, size_t nKolumna) const {
@@ -81,7 +71,6 @@ protected:
         return "(brak)";
     }
 
-    SrodkiTrwale modul;
     std::shared_ptr<PlanWydrukuAmortyzacji> widok;
 };
 
@@ -95,7 +84,7 @@ TEST_P(SamochodWZestawieniu, OdpisZaliczanyDoKosztowIKsiegowanie) {
                     {"MIES_OAS", s.limit},
                     {"KUP", s.udzial != 0},
                     {"KUP_PROC", s.udzial}});
-    naliczStyczen();
+    naliczDialogiem(1);
     komunikaty.wyczysc();
 
     widok = std::dynamic_pointer_cast<PlanWydrukuAmortyzacji>(runtime::rejestr().utworz("PlanWydrukuAmortyzacji"));

@@ -16,7 +16,7 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/velmor/Przycisk.h"
-#include "tests/core/gui/OkresRejestru.h"
+#include "tests/documents/OkresZModulem.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 
@@ -36,52 +36,22 @@ struct Ponowne {
 
 void PrintTo(const Ponowne& p, std::ostream* os) { *os << p.nazwa; }
 
-class WycofanieIPonowne : public testy::OkresRejestru, public ::testing::WithParamInterface<Ponowne> {
+class WycofanieIPonowne : public testy::OkresZModulem, public ::testing::WithParamInterface<Ponowne> {
 protected:
-    void SetUp() override {
-        OkresRejestru::SetUp();
-        modul.init();
-    }
-    void nalicz(int nMiesiac) {
-        komunikaty.odpowiedz(true).odpowiedz(false);
-        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
-        QWidget* dialog = okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji"));
-        ASSERT_NE(dialog, nullptr) << nMiesiac;
-        lista(*dialog).setCurrentIndex(nMiesiac - 1);
-        nacisnij(*dialog, "OK");
-        ASSERT_EQ(okno(QStringLiteral("Wybierz miesiąc naliczania amortyzacji")), nullptr) << nMiesiac;
-    }
-    template <class W>
-    void dokument(int rekord, int nSlot, const char* kwota) {
-        const int kartoteka = trisko::OtworzZbior("SRODKI");
-        auto okno = velmor::OknoEdycji::New<W>(W::Tytul, kartoteka, rekord, nullptr);
-        testy::wpisz(*okno->Pole[nSlot], kwota);
-        QTest::mouseClick(testy::fokus(*okno->Przycisk[velmor::OknoEdycji::PrzyciskZapisz]), Qt::LeftButton);
-        testy::przetworzZdarzenia();
-        EXPECT_FALSE(okno->otwarte()) << W::Tytul;
-        if (okno->otwarte()) okno->zamknijBezPytan();
-        trisko::Select(kartoteka);
-        trisko::ZamknijZbior();
-    }
+    // The asset's write-offs from June, "month:amount".
     Odpisy odpisy() const {
         Odpisy w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(Rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == "ST/1" && trisko::FieldGet("MSC_AMO").liczba() >= 6)
-                w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
+        for (const std::string& odpis : zapisaneOdpisy(Rok))
+            if (std::stoi(odpis) >= 6) w.push_back(odpis);
         return w;
     }
-
-    SrodkiTrwale modul;
 };
 
 TEST_P(WycofanieIPonowne, NowyDokumentLiczySieJakPrzyPierwszymNaliczeniu) {
     const Ponowne& p = GetParam();
     // 12 000.00 at 20 %: 200.00 a month from January.
     const int rekord = srodek("ST/1");
-    for (int m = 1; m <= 6; ++m) nalicz(m);
+    for (int m = 1; m <= 6; ++m) naliczDialogiem(m);
     komunikaty.wyczysc();
 
     // The last point, before June, is the one the dialog proposes.
@@ -95,11 +65,11 @@ TEST_P(WycofanieIPonowne, NowyDokumentLiczySieJakPrzyPierwszymNaliczeniu) {
 
     runtime::pub().MiesiacKsiegowy = 6;
     if (p.modernizacja)
-        dokument<ModernizacjaSrodkaTrwalego>(rekord, S::WartoscModernizacji, p.kwota);
+        zapiszWOknie<ModernizacjaSrodkaTrwalego>(rekord, S::WartoscModernizacji, p.kwota);
     else
-        dokument<KorektaWartosciSrodkaTrwalego>(rekord, S::ZmianaWartosci, p.kwota);
-    nalicz(6);
-    nalicz(7);
+        zapiszWOknie<KorektaWartosciSrodkaTrwalego>(rekord, S::ZmianaWartosci, p.kwota);
+    naliczDialogiem(6);
+    naliczDialogiem(7);
     EXPECT_EQ(odpisy(), p.odpisy);
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 

@@ -63,9 +63,8 @@ TEST_P(EdycjaZKartoteki, OknoPokazujeZapisanyMiesiacIAnulujNicNiePyta) {
     dopiszDo("DOKUMENT", {{"DOKUMENT", e.dokument}, {"NR_INWEN", "ST/1"}, {"DATA_DOK", dDokumentu}});
     if (e.odpisWRoku) dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/1"}, {"MSC_AMO", 6}, {"WARTOSC", 12000.0}});
 
-    widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
+    otworz();
     ASSERT_TRUE(widok);
-    testy::przetworzZdarzenia();
     trisko::Select(widok->WorkSpace);
     trisko::dbGoto(1);
     widok->Edytuj();

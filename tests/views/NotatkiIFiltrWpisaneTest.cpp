@@ -41,9 +41,8 @@ protected:
         SrodowiskoKartoteki::SetUp();
         runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
         dopiszDo("SRODKI", {{"NR_INWEN", "ST/001"}, {"NAZWA", "Koparka"}, {"UWAGI", "Stare"}});
-        widok = std::dynamic_pointer_cast<K>(runtime::rejestr().utworz("PlanEwidencjiSrodkowTrwalych"));
+        otworz();
         ASSERT_TRUE(widok);
-        testy::przetworzZdarzenia();
         trisko::Select(widok->WorkSpace);
         trisko::dbGoto(1);
     }

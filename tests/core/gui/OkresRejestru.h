@@ -22,6 +22,7 @@
 #include "suite/runtime/Data.h"
 #include "suite/runtime/Katalogi.h"
 #include "suite/runtime/Publiczne.h"
+#include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Value.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/PulaZbiorow.h"
@@ -143,6 +144,28 @@ protected:
         ADD_FAILURE() << "no button " << napis.toStdString();
     }
 
+    // The month chosen in the run's dialog and "OK" pressed; yes to the run, no to the statement.
+    void naliczDialogiem(int nMiesiac) {
+        const QString tytul = QStringLiteral("Wybierz miesiąc naliczania amortyzacji");
+        komunikaty.odpowiedz(true).odpowiedz(false);
+        auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+        QWidget* dialog = okno(tytul);
+        ASSERT_NE(dialog, nullptr) << nMiesiac;
+        ASSERT_GE(lista(*dialog).count(), nMiesiac);
+        lista(*dialog).setCurrentIndex(nMiesiac - 1);
+        nacisnij(*dialog, "OK");
+        ASSERT_EQ(okno(tytul), nullptr) << nMiesiac;
+    }
+    // The write-offs of an asset in a year, "month:amount".
+    std::vector<std::string> zapisaneOdpisy(int rok, const std::string& cNumer = "ST/1") const {
+        std::vector<std::string> w;
+        trisko::ZachowajObszar zachowany;
+        trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
+        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
+            if (tekstPola("NR_INWEN") == cNumer) w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
+        trisko::ZamknijZbior();
+        return w;
+    }
     FakeGOkno gokno;
 };
 

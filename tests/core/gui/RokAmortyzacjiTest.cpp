@@ -18,16 +18,6 @@ protected:
         NaliczanieAmortyzacji naliczanie;
         return naliczanie.WykonajAmortyzacje(nMiesiac);
     }
-    // The write-offs of one asset, month by month.
-    std::vector<std::string> odpisy(const std::string& cNumer, int rok = R) const {
-        std::vector<std::string> w;
-        trisko::ZachowajObszar zachowany;
-        trisko::OtworzZbior(katalogRoku(rok) / "AMORTYZ", 1);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip())
-            if (tekstPola("NR_INWEN") == cNumer) w.push_back(tekstPola("MSC_AMO") + ":" + tekstPola("WARTOSC"));
-        trisko::ZamknijZbior();
-        return w;
-    }
 };
 
 TEST_F(RokAmortyzacji, DwanascieMiesiecyBilansIStyczenNastepnegoRoku) {
@@ -50,12 +40,12 @@ TEST_F(RokAmortyzacji, DwanascieMiesiecyBilansIStyczenNastepnegoRoku) {
     for (int m = 1; m <= 12; ++m) ASSERT_TRUE(nalicz(m)) << m;
     EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 12);
 
-    EXPECT_EQ(odpisy("ST/1").size(), 12u);
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/1").size(), 12u);
     EXPECT_EQ(pole("SRODKI", liniowy, "UMORZENIE"), Value(14400.0));
     EXPECT_EQ(pole("SRODKI", degresywny, "UMORZENIE"), Value(14000.0));
-    EXPECT_EQ(odpisy("ST/3"), (std::vector<std::string>{"1:200", "2:200", "3:200", "4:200", "5:200", "6:200"}));
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/3"), (std::vector<std::string>{"1:200", "2:200", "3:200", "4:200", "5:200", "6:200"}));
     // From September the modernised base: 7 200.00 at 20 % is 120.00 a month.
-    EXPECT_EQ(odpisy("ST/4"),
+    EXPECT_EQ(zapisaneOdpisy(R, "ST/4"),
               (std::vector<std::string>{"5:100", "6:100", "7:100", "8:100", "9:120", "10:120", "11:120", "12:120"}));
     EXPECT_EQ(pole("SRODKI", nowy, "UMORZENIE"), Value(880.0));
 
@@ -70,11 +60,11 @@ TEST_F(RokAmortyzacji, DwanascieMiesiecyBilansIStyczenNastepnegoRoku) {
     runtime::pub().KatalogDanych = katalogRoku(R + 1) / "";
     komunikaty.wyczysc();
     ASSERT_TRUE(nalicz(1));
-    EXPECT_EQ(odpisy("ST/1", R + 1), std::vector<std::string>{"1:1200"});
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/1"), std::vector<std::string>{"1:1200"});
     // 20 000.00 less 14 000.00 at 40 % gives 200.00 a month, less than 4 000.00 a year on straight line:
     // the asset went over to straight line, 333.33 a month.
-    EXPECT_EQ(odpisy("ST/2", R + 1), std::vector<std::string>{"1:333.33"});
-    EXPECT_EQ(odpisy("ST/4", R + 1), std::vector<std::string>{"1:120"});
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/2"), std::vector<std::string>{"1:333.33"});
+    EXPECT_EQ(zapisaneOdpisy(R + 1, "ST/4"), std::vector<std::string>{"1:120"});
     EXPECT_TRUE(std::filesystem::exists(katalogRoku(R + 1) / "ST-01"));
 }
 
