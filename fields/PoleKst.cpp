@@ -15,6 +15,9 @@ namespace {
 
 constexpr int DlugoscKodu = 4;
 constexpr double SzerokoscPrzycisku = 20;
+
+// The text from its place one unit in to the button's left edge, clear of the button.
+double szerokoscTekstu(double szerokoscPola) { return szerokoscPola - SzerokoscPrzycisku - 1; }
 constexpr int ObrazekListy = 117;
 
 // The rate as the hint shows it, with a decimal comma.
@@ -28,7 +31,7 @@ std::string tekstStawki(const runtime::Value& stawka) {
 PoleKst::PoleKst(velmor::Kontrolka* rodzic, velmor::Punkt pozycja, velmor::Rozmiar rozmiar)
     : PoleNieedytowane(rodzic, pozycja, rozmiar) {
     tabStop(false);
-    oInner = new PoleKstInner(this, velmor::Punkt(1, 0), velmor::Rozmiar(currentSize().szerokosc - 4, 15), DlugoscKodu);
+    oInner = new PoleKstInner(this, velmor::Punkt(1, 0), velmor::Rozmiar(szerokoscTekstu(currentSize().szerokosc), 15), DlugoscKodu);
     oInner->border(false);
     // The frame looks focused exactly while its text is.
     oInner->setInputFocusBlok = [this] { PoleNieedytowane::setInputFocus(); };
@@ -91,7 +94,7 @@ PoleKst& PoleKst::setPosAndSize(velmor::Punkt pozycja, std::optional<velmor::Roz
 }
 
 void PoleKst::dopasujWnetrze(velmor::Rozmiar rozmiar, bool odswiez) {
-    oInner->setSize(velmor::Rozmiar(rozmiar.szerokosc - 20, rozmiar.wysokosc - 4), odswiez);
+    oInner->setSize(velmor::Rozmiar(szerokoscTekstu(rozmiar.szerokosc), rozmiar.wysokosc - 4), odswiez);
     if (oPrzycisk)
         oPrzycisk->setPos(velmor::Punkt(currentSize().szerokosc - oPrzycisk->currentSize().szerokosc, 0), odswiez);
 }

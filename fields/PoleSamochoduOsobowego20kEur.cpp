@@ -47,9 +47,8 @@ PoleSamochoduOsobowego20kEur& PoleSamochoduOsobowego20kEur::create(std::optional
     oWartosc = new velmor::PoleZlotowki(this, velmor::Punkt(360, 0), velmor::Rozmiar(115, 20));
     oWartosc->Ustaw(10, 2, false).create(1644).disable();
 
-    // One caption in two lines, around the field's base line.
-    aNapis[2] = new velmor::Napis(this, velmor::Punkt(500, 5), "Miesięczny odpis");
-    aNapis[3] = new velmor::Napis(this, velmor::Punkt(500, -5), "nie większy niż");
+    // One caption in two lines, inside the field's own rectangle.
+    aNapis[2] = new velmor::Napis(this, velmor::Punkt(500, 0), "Miesięczny odpis\rnie większy niż");
     oMiesiecznyOdpisMax = new velmor::PoleZlotowki(this, velmor::Punkt(590, 0), velmor::Rozmiar(115, 20));
     oMiesiecznyOdpisMax->Ustaw(7, 2, false).create(1645).disable();
 
@@ -153,7 +152,7 @@ double PoleSamochoduOsobowego20kEur::miesiecznyOdpisMax() const { return oMiesie
 
 void PoleSamochoduOsobowego20kEur::pokaz(bool lPokaz) {
     for (velmor::Kontrolka* k : std::initializer_list<velmor::Kontrolka*>{oKurs, oWartosc, oMiesiecznyOdpisMax, aNapis[0],
-                                                                         aNapis[1], aNapis[2], aNapis[3]}) {
+                                                                         aNapis[1], aNapis[2]}) {
         if (lPokaz)
             k->show();
         else

@@ -88,7 +88,7 @@ protected:
     velmor::PoleKursu* oKurs = nullptr;
     velmor::PoleZlotowki* oWartosc = nullptr;
     velmor::PoleZlotowki* oMiesiecznyOdpisMax = nullptr;
-    std::array<velmor::Napis*, 4> aNapis{};
+    std::array<velmor::Napis*, 3> aNapis{};
 
 private:
     // Shows or hides the rate, the limit, the maximum and the labels.

@@ -107,8 +107,8 @@ void PoleWartosciSrodkaTrwalego::create() {
     new velmor::Napis(this, Punkt(270, 0), "Roczny odpis");
     oRocznyOdpis = kwota(this, Punkt(360, 0), Rozmiar(115, 20), 10, 538);
     oRocznyOdpis->disable();
-    new velmor::Napis(this, Punkt(500, 5), "Msc rozpoczęcia");
-    new velmor::Napis(this, Punkt(500, -5), "amortyzacji");
+    // Two lines in one label, inside the field's own rectangle.
+    new velmor::Napis(this, Punkt(500, 0), "Msc rozpoczęcia\ramortyzacji");
     oMiesiacRozpoczeciaAmortyzacji = &(new velmor::PoleZwijane(this, Punkt(590, -110), Rozmiar(115, 130)))->create(539);
 
     if (Typ == "OT") oWartoscDotychczasowegoUmozenia->disable();

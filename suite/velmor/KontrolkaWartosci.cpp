@@ -5,24 +5,32 @@
 #include "suite/runtime/Cp852.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/velmor/Czcionka.h"
-#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/Kolor.h"
 #include "suite/velmor/XbpStaticScalable.h"
 
 namespace velmor {
 
+namespace {
+
+constexpr double OdstepGwiazdki = 2;
+
+}  // namespace
+
 KontrolkaWartosci& KontrolkaWartosci::wymagane() {
     if (oznaczona_ || !setParent()) return *this;
     oznaczona_ = true;
+    // Right of the control, level with its top: the label on its left stays clear.
     const Punkt p = currentPos();
-    auto* gwiazdka = new XbpStaticScalable(setParent(), Punkt(p.x - 12, p.y));
+    const Rozmiar r = currentSize();
+    auto* gwiazdka = new XbpStaticScalable(setParent(), Punkt(p.x + r.szerokosc + OdstepGwiazdki, p.y));
     gwiazdka->AutoSize = true;
     gwiazdka->type = XbpStaticScalable::TypTekst;
     gwiazdka->caption = std::string(1, '*');
     gwiazdka->setColorFG(GraMakeRGBColor({255, 0, 0}));
-    gwiazdka->setFont(Czcionka::stworz(std::nullopt, DpiScale::Scale(20)));
+    gwiazdka->setFont(Czcionka::stworz(std::nullopt, 12));
     gwiazdka->create();
+    gwiazdka->setPos(Punkt(p.x + r.szerokosc + OdstepGwiazdki, p.y + r.wysokosc - gwiazdka->currentSize().wysokosc));
     return *this;
 }
 

@@ -21,8 +21,8 @@ public:
     // code never runs a callback either way.
     virtual KontrolkaWartosci& UstawDana(const runtime::Value& wartosc, std::optional<bool> zDanych = std::nullopt) = 0;
     virtual runtime::Value PobierzDana() const = 0;
-    // Marks the control as one the user must fill: a red asterisk on the parent, 12 pixels left of
-    // the control's lower-left corner. Once.
+    // Marks the control as one the user must fill: a red asterisk on the parent, just right of the
+    // control and level with its top. Once.
     virtual KontrolkaWartosci& wymagane();
     // What keeps the value shown from being stored as it stands (a date that is none, a character the
     // tables cannot hold, a text longer than the field), worded to follow the field's name; none

@@ -2,18 +2,38 @@
 
 #include <QLabel>
 
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/WygladQt.h"
 
 namespace velmor {
 
+namespace {
+
+constexpr double OdstepOdKontrolki = 3;
+
+}  // namespace
+
 Napis::Napis(Kontrolka* rodzic, Punkt pozycja, const std::string& caption)
     : Kontrolka(rodzic, pozycja, std::nullopt), caption_(caption) {
     auto* w = new QLabel(tekstWieluLinii(caption), rdzen().widzetRodzica());
     const QSize s = w->sizeHint();
-    rdzen().rozmiar = Rozmiar(s.width(), s.height());
+    rdzen().rozmiar = Rozmiar(DpiScale::zEkranu(s.width()), DpiScale::zEkranu(s.height()));
     rdzen().przyjmij(w, nullptr);
     Kontrolka::create();
+}
+
+void Napis::zawinPrzed(double x) {
+    auto* w = static_cast<QLabel*>(rdzen().widzet.data());
+    const Punkt p = currentPos();
+    const Rozmiar r = currentSize();
+    const double szerokosc = x - p.x - OdstepOdKontrolki;
+    if (!w || szerokosc <= 0 || szerokosc >= r.szerokosc) return;
+    w->setWordWrap(true);
+    const double wysokosc = DpiScale::zEkranu(w->heightForWidth(DpiScale::naEkranie(szerokosc)));
+    // Only the screen changes: the position and size stay the module's.
+    rdzen().zawiniety = Rozmiar(szerokosc, wysokosc);
+    rdzen().umiescZRodzicem();
 }
 
 }  // namespace velmor

@@ -11,6 +11,9 @@ public:
     Napis(Kontrolka* rodzic, Punkt pozycja, const std::string& caption);
 
     const std::string& caption() const { return caption_; }
+    // A control placed on the label's row before its end: the label wraps its text to end short of
+    // x, its middle where it was (its bottom no lower than the parent's). Its position and size stay.
+    void zawinPrzed(double x);
 
 private:
     std::string caption_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/RdzenOkna.h"
 
@@ -9,7 +10,7 @@ namespace velmor {
 
 ObszarRysowania::ObszarRysowania(Okno& okno, Rozmiar rozmiar) : Kontrolka(nullptr, Punkt(), rozmiar) {
     QWidget* w = new QWidget(RdzenOkna::z(okno).widzet);
-    w->resize(static_cast<int>(std::lround(rozmiar.szerokosc)), static_cast<int>(std::lround(rozmiar.wysokosc)));
+    w->resize(DpiScale::naEkranie(rozmiar.szerokosc), DpiScale::naEkranie(rozmiar.wysokosc));
     rdzen().przyjmij(w, nullptr);
     rdzen().rozmiarZWidzetu = true;
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "suite/runtime/Tekst.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/Przycisk.h"
 #include "suite/velmor/RdzenKontrolki.h"
@@ -141,7 +142,7 @@ private:
 }  // namespace
 
 RdzenOkna::RdzenOkna(Okno& wlasciciel, Rozmiar rozmiar) : wlasciciel(wlasciciel), widzet(new WidzetOkna(wlasciciel)) {
-    widzet->resize(static_cast<int>(std::lround(rozmiar.szerokosc)), static_cast<int>(std::lround(rozmiar.wysokosc)));
+    widzet->resize(DpiScale::naEkranie(rozmiar.szerokosc), DpiScale::naEkranie(rozmiar.wysokosc));
     oknaWidzetow()[widzet] = &wlasciciel;
 }
 

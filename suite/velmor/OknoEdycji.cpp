@@ -16,6 +16,7 @@
 #include "suite/velmor/Plan.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskZIkona.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenOkna.h"
 #include "suite/velmor/SprawdzenieWpisanych.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 constexpr double Margines = 10;
 
-int zaokraglone(double d) { return static_cast<int>(std::lround(d)); }
+int zaokraglone(double d) { return DpiScale::naEkranie(d); }
 
 }  // namespace
 

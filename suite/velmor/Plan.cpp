@@ -15,6 +15,7 @@
 #include "suite/velmor/OknoZalezne.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/RdzenOkna.h"
 
@@ -39,8 +40,9 @@ struct Plan::Stan {
         bool eventFilter(QObject*, QEvent* zdarzenie) override {
             if (zdarzenie->type() == QEvent::Resize) {
                 const auto* e = static_cast<QResizeEvent*>(zdarzenie);
-                const Rozmiar stary = e->oldSize().isValid() ? Rozmiar(e->oldSize().width(), e->oldSize().height()) : Rozmiar();
-                const Rozmiar nowy(e->size().width(), e->size().height());
+                const auto jednostki = [](QSize r) { return Rozmiar(DpiScale::zEkranu(r.width()), DpiScale::zEkranu(r.height())); };
+                const Rozmiar stary = e->oldSize().isValid() ? jednostki(e->oldSize()) : Rozmiar();
+                const Rozmiar nowy = jednostki(e->size());
                 GranicaWywolan::wywolaj([&] { plan_.zmianaRozmiaru(stary, nowy); });
             }
             return false;
@@ -89,7 +91,7 @@ bool Plan::Init(Okno* oRodzic, Rozmiar aRozmiar, const std::string& cTytul, std:
     RdzenOkna& r = RdzenOkna::z(*this);
     QWidget* okno = r.widzet;
     if (rodzic) okno->setParent(rodzic, Qt::Window);
-    okno->resize(static_cast<int>(std::lround(aRozmiar.szerokosc)), static_cast<int>(std::lround(aRozmiar.wysokosc)));
+    okno->resize(DpiScale::naEkranie(aRozmiar.szerokosc), DpiScale::naEkranie(aRozmiar.wysokosc));
     // Without a parent window the view is one of the host's main window's windows, when it has one.
     if (!rodzic) r.wOknieGlownym();
     // A window deleted together with its parent is closed as the view, so its section and table go too;

@@ -11,6 +11,9 @@ namespace velmor {
 
 namespace {
 
+// The frame and the inner margins of a line edit, both sides.
+constexpr int MarginesyEdycji = 8;
+
 // Refuses an edit that brings a character the field does not take, or grows the text beyond the length.
 class WalidatorTekstu : public QValidator {
 public:
@@ -73,11 +76,19 @@ PoleTekstowe& PoleTekstowe::create(std::optional<Pomoc> pomoc) {
 }
 
 PoleTekstowe& PoleTekstowe::UstawDana(const runtime::Value& wartosc, std::optional<bool>) {
-    const std::string tekst = wartosc.isNil() ? std::string() : wartosc.tekst();
+    std::string tekst = wartosc.isNil() ? std::string() : wartosc.tekst();
+    // The blanks that pad a stored value to the length are not shown: PobierzDana pads again, and the
+    // user types after the text, not after the padding.
+    if (stan_->dlugosc > 0) tekst = runtime::RTrim(tekst);
     if (stan_->edycja) {
         stan_->wKodzie = true;
         stan_->edycja->setText(QString::fromStdString(tekst));
         stan_->wKodzie = false;
+        // The cursor after the text, where the user adds to it; at its start when the text is wider
+        // than the field (its frame and margins aside), so that the field opens on its start.
+        QLineEdit* e = stan_->edycja;
+        const bool miesci = e->fontMetrics().horizontalAdvance(e->text()) <= e->width() - MarginesyEdycji;
+        e->setCursorPosition(miesci ? static_cast<int>(e->text().size()) : 0);
     }
     zapamietajWartosc();
     return *this;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 
 namespace velmor {
@@ -17,7 +18,7 @@ PoleZaznaczenia::PoleZaznaczenia(Kontrolka* rodzic, Punkt pozycja, std::string c
     : KontrolkaWartosci(rodzic, pozycja, std::nullopt) {
     auto* w = new QCheckBox(QString::fromStdString(caption), rdzen().widzetRodzica());
     const QSize s = w->sizeHint();
-    rdzen().rozmiar = Rozmiar(s.width(), s.height());
+    rdzen().rozmiar = Rozmiar(DpiScale::zEkranu(s.width()), DpiScale::zEkranu(s.height()));
     QObject::connect(w, &QCheckBox::clicked, &rdzen(), [this](bool zaznaczone) {
         zmianaUzytkownika();
         if (selected) GranicaWywolan::wywolaj([&] { selected(zaznaczone); });

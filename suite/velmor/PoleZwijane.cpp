@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 
 namespace velmor {
@@ -20,7 +21,7 @@ PoleZwijane::PoleZwijane(Kontrolka* rodzic, std::optional<Punkt> pozycja, std::o
     auto* w = new QComboBox(rdzen().widzetRodzica());
     // As many rows open as the rectangle below the box holds.
     const int wiersz = std::max(1, w->fontMetrics().height() + 4);
-    const double podBoksem = currentSize().wysokosc - w->sizeHint().height();
+    const double podBoksem = DpiScale::naEkranie(currentSize().wysokosc) - w->sizeHint().height();
     w->setMaxVisibleItems(std::max(1, static_cast<int>(podBoksem / wiersz)));
     QObject::connect(w, &QComboBox::activated, &rdzen(), [this] {
         if (rdzen().umiera) return;
@@ -78,7 +79,7 @@ std::string PoleZwijane::pobierzZawartosc() const {
 
 double PoleZwijane::wysokoscNaEkranie() const {
     const QComboBox* w = lista(rdzen());
-    const double pudelko = w ? w->sizeHint().height() : 20;
+    const double pudelko = w ? DpiScale::zEkranu(w->sizeHint().height()) : 20;
     return std::min(currentSize().wysokosc, pudelko);
 }
 

@@ -13,9 +13,11 @@
 
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Komunikaty.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/Klawisze.h"
 #include "suite/velmor/KontrolkaWartosci.h"
+#include "suite/velmor/Napis.h"
 
 namespace velmor {
 
@@ -33,7 +35,8 @@ struct KlawiszWToku {
 };
 KlawiszWToku* klawiszWToku = nullptr;
 
-int zaokraglij(double v) { return static_cast<int>(std::lround(v)); }
+// Units of the module to pixels.
+int zaokraglij(double v) { return DpiScale::naEkranie(v); }
 
 }  // namespace
 
@@ -50,12 +53,28 @@ void RdzenKontrolki::przyjmij(QWidget* nowy, QWidget* nowyFokus) {
     if (nowyFokus && nowyFokus != nowy) nowyFokus->installEventFilter(this);
     nowy->setVisible(false);
     umiescZRodzicem();
+    // A label made before on this row and running into the control makes room.
+    if (!rodzic) return;
+    const QRect tu = prostokat();
+    for (Kontrolka* d : z(*rodzic).dzieci) {
+        auto* napis = dynamic_cast<Napis*>(d);
+        if (!napis || d == &wlasciciel) continue;
+        const QRect r = z(*d).prostokat();
+        if (r.intersects(tu) && r.left() < tu.left()) napis->zawinPrzed(pozycja.x);
+    }
 }
 
 QRect RdzenKontrolki::prostokat() const {
     const double wysokoscRodzica = rodzic ? z(*rodzic).rozmiar.wysokosc : rozmiar.wysokosc;
-    return QRect(zaokraglij(pozycja.x), zaokraglij(wysokoscRodzica - pozycja.y - rozmiar.wysokosc),
-                 zaokraglij(rozmiar.szerokosc), zaokraglij(wlasciciel.wysokoscNaEkranie()));
+    const QRect r(zaokraglij(pozycja.x), zaokraglij(wysokoscRodzica - pozycja.y - rozmiar.wysokosc),
+                  zaokraglij(rozmiar.szerokosc), zaokraglij(wlasciciel.wysokoscNaEkranie()));
+    if (!zawiniety) return r;
+    const int wysokosc = zaokraglij(zawiniety->wysokosc);
+    int gora = r.top() - (wysokosc - r.height()) / 2;
+    // Inside the parent it does not grow out at the bottom.
+    const int dol = zaokraglij(wysokoscRodzica);
+    if (r.top() + r.height() <= dol && gora + wysokosc > dol) gora = dol - wysokosc;
+    return QRect(r.left(), gora, zaokraglij(zawiniety->szerokosc), wysokosc);
 }
 
 void RdzenKontrolki::umiesc() {
@@ -182,7 +201,7 @@ bool RdzenKontrolki::eventFilter(QObject* obiekt, QEvent* e) {
         case QEvent::Resize:
             if (obiekt == widzet && rozmiarZWidzetu) {
                 const QSize s = static_cast<QResizeEvent*>(e)->size();
-                rozmiar = Rozmiar(s.width(), s.height());
+                rozmiar = Rozmiar(DpiScale::zEkranu(s.width()), DpiScale::zEkranu(s.height()));
                 umiesc();
             }
             break;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "suite/velmor/Kontrolka.h"
@@ -65,6 +66,8 @@ public:
     bool clipChildren = true;
     // A window's drawing area: its size follows the widget, which the window lays out.
     bool rozmiarZWidzetu = false;
+    // The size a wrapped label takes on the screen, its middle where the control's is.
+    std::optional<Rozmiar> zawiniety;
     // Where the control's own top-left lies in its widget; moved when children reach outside.
     QPoint poczatek;
 

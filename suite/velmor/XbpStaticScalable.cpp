@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/WygladQt.h"
 
@@ -26,7 +27,7 @@ XbpStaticScalable& XbpStaticScalable::create(std::optional<Pomoc> pomoc) {
         w->setText(QString::fromStdString(caption));
         if (AutoSize) {
             const QSize s = w->sizeHint();
-            rdzen().rozmiar = Rozmiar(s.width(), s.height());
+            rdzen().rozmiar = Rozmiar(DpiScale::zEkranu(s.width()), DpiScale::zEkranu(s.height()));
         }
     }
     Kontrolka::create(std::move(pomoc));

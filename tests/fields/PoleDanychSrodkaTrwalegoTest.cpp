@@ -200,8 +200,10 @@ TEST_F(PoleDanychTest, WymaganeOznaczaNumerSymbolINazwe) {
     pole->wymagane();
     std::vector<Punkt> gwiazdki;
     for (velmor::Kontrolka* k : pole->childList())
-        if (auto* s = dynamic_cast<velmor::XbpStaticScalable*>(k); s && s->caption == "*") gwiazdki.push_back(s->currentPos());
-    EXPECT_EQ(gwiazdki, (std::vector<Punkt>{{118, 90}, {543, 90}, {118, 60}}));
+        if (auto* s = dynamic_cast<velmor::XbpStaticScalable*>(k); s && s->caption == "*")
+            gwiazdki.push_back(Punkt(s->currentPos().x, s->currentPos().y + s->currentSize().wysokosc));
+    // Right of each field, level with its top.
+    EXPECT_EQ(gwiazdki, (std::vector<Punkt>{{362, 110}, {707, 110}, {362, 80}}));
 }
 
 TEST_F(PoleDanychTest, DisableWylaczaOsiemPodkontrolekAEnableJePrzywraca) {

@@ -126,7 +126,8 @@ protected:
 TEST_F(PoleKstTest, UkladTekstuIPrzyciskuPrzyBudowieIPoZmianieRozmiaru) {
     EXPECT_EQ(pole->currentSize(), Rozmiar(150, 20));
     EXPECT_EQ(wnetrze().currentPos(), Punkt(1, 0));
-    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(146, 15));
+    // The text ends where the button begins.
+    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(129, 15));
     EXPECT_EQ(wnetrze().bufferLength(), 4);
     EXPECT_FALSE(wnetrze().border());
     EXPECT_EQ(przycisk().currentPos(), Punkt(130, 0));
@@ -140,22 +141,22 @@ TEST_F(PoleKstTest, UkladTekstuIPrzyciskuPrzyBudowieIPoZmianieRozmiaru) {
 
     pole->setPos(Punkt(120, 70));
     EXPECT_EQ(pole->currentPos(), Punkt(120, 70));
-    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(146, 15)) << "moving resizes nothing";
+    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(129, 15)) << "moving resizes nothing";
 
     pole->setSize(Rozmiar(200, 24));
     EXPECT_EQ(pole->currentSize(), Rozmiar(200, 24));
-    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(180, 20));
+    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(179, 20));
     EXPECT_EQ(wnetrze().currentPos(), Punkt(1, 0));
     EXPECT_EQ(przycisk().currentPos(), Punkt(180, 0));
 
     pole->setPosAndSize(Punkt(130, 80), Rozmiar(160, 22));
     EXPECT_EQ(pole->currentPos(), Punkt(130, 80));
-    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(140, 18));
+    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(139, 18));
     EXPECT_EQ(przycisk().currentPos(), Punkt(140, 0));
 
     pole->setSize(std::nullopt);
     EXPECT_EQ(pole->currentSize(), Rozmiar(160, 22)) << "no size: the current one";
-    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(140, 18));
+    EXPECT_EQ(wnetrze().currentSize(), Rozmiar(139, 18));
 }
 
 TEST_F(PoleKstTest, WartoscToTekstWnetrzaBezBZmianyZKodu) {

@@ -142,8 +142,7 @@ TEST_F(Samochod, PoUtworzeniuNieZaznaczonyZZeramiUkrytyINicNieWola) {
         {p.oKurs, Punkt(210, 0), 1643, ""},
         {p.aNapis[1], Punkt(290, 0), 0, "Wartość"},
         {p.oWartosc, Punkt(360, 0), 1644, ""},
-        {p.aNapis[2], Punkt(500, 5), 0, "Miesięczny odpis"},
-        {p.aNapis[3], Punkt(500, -5), 0, "nie większy niż"},
+        {p.aNapis[2], Punkt(500, 0), 0, "Miesięczny odpis\nnie większy niż"},
         {p.oMiesiecznyOdpisMax, Punkt(590, 0), 1645, ""},
     };
     ASSERT_EQ(p.childList().size(), uklad.size());

@@ -142,11 +142,12 @@ TEST_F(PanelWartosci, UkladKontrolekIStanPoCreate) {
             EXPECT_EQ(w.kontrolka->helplink ? w.kontrolka->helplink->temat() : std::nullopt, w.temat);
             EXPECT_EQ(w.kontrolka->isEnabled(), w.wlaczona);
         }
-        for (const auto& [tekst, y] : std::vector<std::pair<std::string, double>>{{"Msc rozpoczęcia", 5}, {"amortyzacji", -5}}) {
+        {
+            // One label of two lines.
             auto* napis = dynamic_cast<velmor::Napis*>(dzieci.at(i++));
             ASSERT_NE(napis, nullptr);
-            EXPECT_EQ(qobject_cast<QLabel*>(testy::widzet(*napis))->text().toStdString(), tekst);
-            EXPECT_EQ(napis->currentPos(), Punkt(500, y));
+            EXPECT_EQ(qobject_cast<QLabel*>(testy::widzet(*napis))->text().toStdString(), "Msc rozpoczęcia\namortyzacji");
+            EXPECT_EQ(napis->currentPos(), Punkt(500, 0));
         }
         velmor::PoleZwijane& lista = *p.oMiesiacRozpoczeciaAmortyzacji;
         ASSERT_EQ(dzieci.at(i++), &lista);
@@ -737,8 +738,10 @@ TEST_F(PanelWartosci, WymaganeOznaczaWartoscStawkeWspolczynnikIOdpis) {
     p.wymagane();
     std::vector<Punkt> gwiazdki;
     for (velmor::Kontrolka* k : p.childList())
-        if (auto* s = dynamic_cast<velmor::XbpStaticScalable*>(k); s && s->caption == "*") gwiazdki.push_back(s->currentPos());
-    EXPECT_EQ(gwiazdki, (std::vector<Punkt>{{118, 90}, {423, 60}, {653, 60}, {118, 0}}));
+        if (auto* s = dynamic_cast<velmor::XbpStaticScalable*>(k); s && s->caption == "*")
+            gwiazdki.push_back(Punkt(s->currentPos().x, s->currentPos().y + s->currentSize().wysokosc));
+    // Right of each field, level with its top.
+    EXPECT_EQ(gwiazdki, (std::vector<Punkt>{{247, 110}, {477, 80}, {707, 80}, {247, 20}}));
 }
 
 TEST_F(PanelWartosci, DisableIEnableBezWartosciNetto) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,8 +39,12 @@ TEST_F(Okna, ShowWracaOdRazuAOknoJestModalne) {
     EXPECT_EQ(QApplication::activeModalWidget(), testy::widzet(okno));
     EXPECT_EQ(testy::widzet(okno)->windowTitle(), "Wybierz miesiąc naliczania amortyzacji");
     testy::przetworzZdarzenia();
-    EXPECT_EQ(okno.drawingAreaCurrentSize(), Rozmiar(300, 110));
-    EXPECT_EQ(testy::widzet(okno)->size(), QSize(300, 110));
+    // Widened so that the title shows whole; the height stays.
+    const int tytul = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(
+        testy::widzet(okno)->windowTitle());
+    EXPECT_GT(testy::widzet(okno)->width(), tytul);
+    EXPECT_EQ(testy::widzet(okno)->height(), 110);
+    EXPECT_EQ(okno.drawingAreaCurrentSize(), Rozmiar(testy::widzet(okno)->width(), 110));
 }
 
 TEST_F(Okna, RodzicemDialoguJestGlowneOknoAplikacji) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "suite/runtime/Data.h"
+#include "suite/runtime/Tekst.h"
 #include "suite/velmor/OknoModalne.h"
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleLiczby.h"
@@ -74,9 +75,50 @@ TEST_F(Pola, DluzszyTekstZKoduPokazanyCalyAUzytkownikMozeGoTylkoSkrocic) {
     EXPECT_EQ(pole.getData(), "Łódź123");
     pisz(pole, "x");
     EXPECT_EQ(pole.editBuffer(), "Łódź123");
+    QTest::keyClick(testy::fokus(pole), Qt::Key_End);
     QTest::keyClick(testy::fokus(pole), Qt::Key_Backspace);
     EXPECT_EQ(pole.editBuffer(), "Łódź12");
 }
+
+// A stored value padded to the field's length: the field opens on its start, without the padding, and
+// the user adds at its end; the value comes back padded.
+struct Wypelniony {
+    const char* nazwa;
+    const char* zapisany;  // stored padded to the length
+    const char* dopisany;
+    const char* wynik;  // comes back padded
+};
+
+std::ostream& operator<<(std::ostream& os, const Wypelniony& w) { return os << w.nazwa; }
+
+class WypelnionyDoDlugosci : public Pola, public ::testing::WithParamInterface<Wypelniony> {};
+
+TEST_P(WypelnionyDoDlugosci, OtwartyOdPoczatkuIDopisywanyNaKoncu) {
+    const Wypelniony& w = GetParam();
+    auto& pole = (new velmor::PoleTekstowe(obszar(), Punkt(10, 10), Rozmiar(80, 20), 30))->create();
+    auto& drugie = (new velmor::PoleTekstowe(obszar(), Punkt(10, 40), Rozmiar(80, 20), 30))->create();
+    const auto dopelniony = [](const std::string& t) { return t + runtime::Space(30 - static_cast<long>(runtime::Len(t))); };
+    pole.UstawDana(dopelniony(w.zapisany));
+    okno->show();
+    auto* edycja = static_cast<QLineEdit*>(testy::fokus(pole));
+    EXPECT_EQ(edycja->text().toStdString(), w.zapisany);
+    EXPECT_EQ(pole.PobierzDana(), Value(dopelniony(w.zapisany)));
+    testy::kliknij(pole);
+    QTest::keyClick(edycja, Qt::Key_End);
+    testy::piszKlawiszami(pole, QString::fromUtf8(w.dopisany));
+    EXPECT_EQ(pole.PobierzDana(), Value(dopelniony(w.wynik)));
+    // Leaving the field keeps what was typed.
+    testy::kliknij(drugie);
+    EXPECT_EQ(pole.PobierzDana(), Value(dopelniony(w.wynik)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, WypelnionyDoDlugosci,
+    ::testing::Values(Wypelniony{"Miejsce", "Plac budowy", " nr 2", "Plac budowy nr 2"},
+                      // The length holds: the last character is refused.
+                      Wypelniony{"Nazwa", "Koparka gąsienicowa", " z osprzętem", "Koparka gąsienicowa z osprzęte"},
+                      Wypelniony{"Pusty", "", "Magazyn", "Magazyn"}),
+    [](const ::testing::TestParamInfo<Wypelniony>& i) { return std::string(i.param.nazwa); });
 
 TEST_F(Pola, ZnakSpozaStronyKodowej852OdrzuconyZKomunikatemPrzyPolu) {
     testy::SkryptowaneKomunikatyGui komunikaty;
@@ -317,14 +359,16 @@ TEST_F(Pola, SelectedZNowymStanemTylkoPoKliknieciu) {
     EXPECT_EQ(pole.helplink->podpowiedz(), "Zaznacz jeśli sezonowo");
 }
 
-TEST_F(Pola, WymaganeRysujeCzerwonaGwiazdkeRazNaRodzicuObokPola) {
+TEST_F(Pola, WymaganeRysujeCzerwonaGwiazdkeRazNaRodzicuZaPolem) {
     auto& pole = (new velmor::PoleTekstowe(obszar(), Punkt(100, 50), Rozmiar(100, 20), 20))->create();
     const size_t przed = obszar()->childList().size();
     pole.wymagane().wymagane();
     ASSERT_EQ(obszar()->childList().size(), przed + 1);
     auto* gwiazdka = dynamic_cast<velmor::XbpStaticScalable*>(obszar()->childList().back());
     ASSERT_NE(gwiazdka, nullptr);
-    EXPECT_EQ(gwiazdka->currentPos(), Punkt(88, 50));
+    // Right of the field and level with its top, clear of a label on its left.
+    EXPECT_EQ(gwiazdka->currentPos().x, 202);
+    EXPECT_EQ(gwiazdka->currentPos().y + gwiazdka->currentSize().wysokosc, 70);
     EXPECT_EQ(gwiazdka->caption, "*");
     auto* napis = static_cast<QLabel*>(testy::widzet(*gwiazdka));
     EXPECT_EQ(napis->palette().color(QPalette::WindowText), QColor(255, 0, 0));
