@@ -186,10 +186,15 @@ TEST_F(ZmianaMiejscaTest, KontrolkiWSlotachIUstawieniaOkna) {
 TEST_F(ZmianaMiejscaTest, PolaDoWypelnieniaOznaczone) {
     PrzekazanieSrodkaTrwalego& o = otworz();
     const auto oznaczone = [&o](int slot) {
+        // Right of the field, level with its top.
         const Punkt p = o.Pole[slot]->currentPos();
+        const Rozmiar r = o.Pole[slot]->currentSize();
         for (const velmor::Kontrolka* k : o.drawingArea().childList()) {
             const auto* znak = dynamic_cast<const velmor::XbpStaticScalable*>(k);
-            if (znak && znak->caption == "*" && znak->currentPos() == Punkt(p.x - 12, p.y)) return true;
+            if (znak && znak->caption == "*" && znak->currentPos().x > p.x + r.szerokosc &&
+                znak->currentPos().x <= p.x + r.szerokosc + 4 &&
+                znak->currentPos().y + znak->currentSize().wysokosc == p.y + r.wysokosc)
+                return true;
         }
         return false;
     };
