@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -27,21 +28,34 @@ constexpr int KoniecOczekiwaniaMs = 250;
 constexpr const char* TekstOczekiwaniaNaBlokade =
     "Rekord jest używany przez innego użytkownika.\rTrwa oczekiwanie na jego zwolnienie.";
 
+// The window a box stands over: the active one, but never a waiting note, which goes by itself at any
+// moment and would take the box with it; then the window the note stands over.
+QWidget* rodzicOkienka() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    while (w && dynamic_cast<OknoOczekiwania*>(RdzenOkna::oknoWidzetu(w)))
+        w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    return w;
+}
+
 bool okienko(QMessageBox::Icon ikona, const char* tytul, std::string_view tekst, bool pytanie) {
-    QWidget* rodzic = QApplication::activeModalWidget();
-    if (!rodzic) rodzic = QApplication::activeWindow();
-    QMessageBox box(ikona, QString::fromUtf8(tytul), tekstWieluLinii(tekst), QMessageBox::NoButton, rodzic);
+    // On the heap: should its window go all the same, the box goes with it and is not deleted twice.
+    QPointer<QMessageBox> box =
+        new QMessageBox(ikona, QString::fromUtf8(tytul), tekstWieluLinii(tekst), QMessageBox::NoButton, rodzicOkienka());
     QPushButton* tak = nullptr;
     if (pytanie) {
-        tak = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-        QPushButton* nie = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-        box.setDefaultButton(tak);
-        box.setEscapeButton(nie);
+        tak = box->addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+        QPushButton* nie = box->addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+        box->setDefaultButton(tak);
+        box->setEscapeButton(nie);
     } else {
-        box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     }
-    box.exec();
-    return tak && box.clickedButton() == tak;
+    box->exec();
+    if (!box) return false;
+    const bool odpowiedzTak = tak && box->clickedButton() == tak;
+    delete box;
+    return odpowiedzTak;
 }
 
 }  // namespace
@@ -61,15 +75,23 @@ KomunikatyQt::KomunikatyQt() : stan_(std::make_unique<Stan>()), instalacja_(*thi
 
 KomunikatyQt::~KomunikatyQt() { trisko::UstawOczekiwanieNaBlokade(nullptr); }
 
-void KomunikatyQt::Niepowodzenie(std::string_view tekst) { okienko(QMessageBox::Warning, "Błąd", tekst, false); }
+void KomunikatyQt::Niepowodzenie(std::string_view tekst) {
+    koniecOczekiwania();
+    okienko(QMessageBox::Warning, "Błąd", tekst, false);
+}
 
-bool KomunikatyQt::Pytanie(std::string_view tekst) { return okienko(QMessageBox::Question, "Pytanie", tekst, true); }
+bool KomunikatyQt::Pytanie(std::string_view tekst) {
+    koniecOczekiwania();
+    return okienko(QMessageBox::Question, "Pytanie", tekst, true);
+}
 
 void KomunikatyQt::Powiadomienie(std::string_view tekst) {
+    koniecOczekiwania();
     okienko(QMessageBox::Information, "Informacja", tekst, false);
 }
 
 void KomunikatyQt::BladKrytyczny(std::string_view tekst) {
+    koniecOczekiwania();
     okienko(QMessageBox::Critical, "Błąd krytyczny", tekst, false);
 }
 
@@ -93,6 +115,14 @@ void KomunikatyQt::czekajNaZamkniecie(const trisko::OknoEkranu& okno) {
 }
 
 void KomunikatyQt::przetworzOczekujace() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// A message means the wait for a lock is over: its note goes now, not under the box, and no longer holds
+// back the keys the box waits for.
+void KomunikatyQt::koniecOczekiwania() {
+    stan_->koniec.stop();
+    stan_->notka.reset();
+    stan_->odOstatniejTury.invalidate();
+}
 
 void KomunikatyQt::oczekiwanieNaBlokade() {
     Stan& s = *stan_;

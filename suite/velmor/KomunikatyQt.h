@@ -29,6 +29,8 @@ public:
     void oczekiwanieNaBlokade();
 
 private:
+    void koniecOczekiwania();
+
     struct Stan;
     std::unique_ptr<Stan> stan_;
     Instalacja instalacja_;

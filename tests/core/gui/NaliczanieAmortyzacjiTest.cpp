@@ -3,6 +3,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -11,8 +16,11 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Xdl.h"
+#include "suite/velmor/KomunikatyQt.h"
 #include "tests/core/gui/OkresRejestru.h"
+#include "tests/support/trisko/BlokadaInnegoProcesu.h"
 #include "tests/support/trisko/InnyUzytkownikSekcji.h"
+#include "tests/support/velmor/GdyPokazane.h"
 
 namespace {
 
@@ -209,6 +217,60 @@ TEST_F(Naliczanie, ZajetaSekcjaMowionaPrzedWyboremMiesiaca) {
     EXPECT_EQ(okno(kTytul), nullptr);
     EXPECT_TRUE(niepowodzenia().empty());
     EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 1);
+}
+
+// Another user's program holds the asset's lock when the run reaches it: the run waits with its note
+// up and goes on once the lock is released. Its last question, asked just after the wait, stays on the
+// screen until the user answers it, however long that takes, and the answer is the user's.
+TEST_F(Naliczanie, PytaniePoOczekiwaniuNaBlokadeCzekaNaOdpowiedz) {
+    runtime::pub().host.wersjaSieciowa = true;
+    srodek("ST/1");
+    trisko::PulaZbiorow::zamknijWszystkie();
+    auto inny = std::make_unique<testy::BlokadaInnegoProcesu>(1);
+    velmor::KomunikatyQt okienka;
+    const auto pytanie = [](const char* fragment) {
+        return [fragment](QWidget& w) {
+            auto* box = qobject_cast<QMessageBox*>(&w);
+            return box && box->text().contains(QString::fromUtf8(fragment));
+        };
+    };
+    const auto kliknij = [](QWidget& box, const char* napis) {
+        for (QPushButton* p : box.findChildren<QPushButton*>())
+            if (p->text() == napis) p->click();
+    };
+    bool notkaOczekiwania = false;
+    testy::GdyPokazane notka(
+        [](QWidget& w) {
+            for (const QLabel* l : w.findChildren<QLabel*>())
+                if (l->text().contains("Trwa oczekiwanie na jego zwolnienie")) return true;
+            return false;
+        },
+        [&](QWidget&) {
+            notkaOczekiwania = true;
+            // The other program lets the record go once the note has been up for a while.
+            QTimer::singleShot(300, [&] { inny.reset(); });
+        });
+    testy::GdyPokazane naliczac(pytanie("Czy naliczać amortyzację?"), [&](QWidget& box) { kliknij(box, "Tak"); });
+    bool pytanieZostalo = false;
+    testy::GdyPokazane zestawienie(pytanie("Czy chcesz teraz przejść do zestawienia amortyzacji?"), [&](QWidget& w) {
+        // The user takes a moment over the answer: longer than the note takes to go.
+        QPointer<QWidget> box(&w);
+        QTimer::singleShot(800, [&, box] {
+            pytanieZostalo = box && box->isVisible();
+            if (box) kliknij(*box, "Nie");
+        });
+    });
+
+    auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    nacisnij(*dialog, "OK");
+    EXPECT_TRUE(notkaOczekiwania);
+    EXPECT_TRUE(zestawienie.wykonane());
+    EXPECT_TRUE(pytanieZostalo);
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 1);
+    EXPECT_EQ(zapisaneOdpisy(testy::RejestrSrodkow::Rok), std::vector<std::string>{"1:200"});
 }
 
 TEST_F(Naliczanie, OdmowaPytaniaNicNieZmienia) {
