@@ -180,7 +180,8 @@ std::string Str(double n, int szerokosc) { return Str(n, szerokosc, 0); }
 std::string Str(double n, int szerokosc, int dziesietne) {
     if (szerokosc < 1) szerokosc = 10;
     if (dziesietne < 0) dziesietne = 0;
-    if (!std::isfinite(n)) return gwiazdki(szerokosc);
+    // The decimals alone would not fit: nothing longer than the width is built.
+    if (!std::isfinite(n) || dziesietne >= szerokosc) return gwiazdki(szerokosc);
     return doSzerokosci(staloprzecinkowo(n, dziesietne), szerokosc);
 }
 

@@ -21,6 +21,9 @@ long calkowita(double n) {
 
 std::string typ(const Value& v) { return std::string(1, v.litera()); }
 
+// The longest text a width may ask for: what a text field of a table holds.
+constexpr long NajdluzszyTekst = 254;
+
 }  // namespace
 
 int Drzewo::dodaj(Wezel w) {
@@ -73,6 +76,15 @@ double Drzewo::liczbaArg(const Wezel& w, int n, const Kontekst& k) const {
     const Value& v = argument(w, n, k, bufor);
     if (!v.isLiczba()) zlyArgument(w, n, v);
     return v.liczba();
+}
+
+int Drzewo::dlugoscArg(const Wezel& w, int n, const Kontekst& k) const {
+    const long dlugosc = calkowita(liczbaArg(w, n, k));
+    if (dlugosc > NajdluzszyTekst)
+        throw BladWTekscie{w.bajt, "Argument " + std::to_string(n + 1) + " funkcji " + std::string(symbol(w)) + " (" +
+                                       std::to_string(dlugosc) + ") przekracza najdłuższy tekst pola: " +
+                                       std::to_string(NajdluzszyTekst) + " znaki"};
+    return static_cast<int>(dlugosc);
 }
 
 Data Drzewo::dataArg(const Wezel& w, int n, const Kontekst& k) const {
@@ -186,14 +198,14 @@ Value Drzewo::wartosc(int i, const Kontekst& k) const {
         case Rodzaj::Str: {
             const double n = liczbaArg(w, 0, k);
             if (w.ile == 1) return Str(n);
-            const int szerokosc = static_cast<int>(calkowita(liczbaArg(w, 1, k)));
+            const int szerokosc = dlugoscArg(w, 1, k);
             if (w.ile == 2) return Str(n, szerokosc);
-            return Str(n, szerokosc, static_cast<int>(calkowita(liczbaArg(w, 2, k))));
+            return Str(n, szerokosc, dlugoscArg(w, 2, k));
         }
         case Rodzaj::StrZero: {
             const double n = liczbaArg(w, 0, k);
             if (w.ile == 1) return StrZero(n);
-            return StrZero(n, static_cast<int>(calkowita(liczbaArg(w, 1, k))));
+            return StrZero(n, dlugoscArg(w, 1, k));
         }
         case Rodzaj::Val: return Val(tekstArg(w, 0, k, b0));
         case Rodzaj::DToC: return DToC(dataArg(w, 0, k));

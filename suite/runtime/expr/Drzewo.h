@@ -37,6 +37,8 @@ private:
     const Value& argument(const Wezel& w, int n, const Kontekst& k, Value& bufor) const;
     const std::string& tekstArg(const Wezel& w, int n, const Kontekst& k, Value& bufor) const;
     double liczbaArg(const Wezel& w, int n, const Kontekst& k) const;
+    // A width or a count of decimals: refused beyond what a text field holds.
+    int dlugoscArg(const Wezel& w, int n, const Kontekst& k) const;
     Data dataArg(const Wezel& w, int n, const Kontekst& k) const;
     bool logicznyArg(const Wezel& w, int n, const Kontekst& k) const;
     Value suma(const Wezel& w, const Value& a, const Value& b) const;

@@ -87,4 +87,22 @@ TEST_F(WyrazenieTest, glebokoscWyrazenia) {
     }
 }
 
+// A column or key expression asking for a text longer than a field holds is refused with what it asked
+// for, on every evaluation, and the expression beside it still evaluates.
+TEST_F(WyrazenieTest, szerokoscPonadPole) {
+    const auto rekord = RekordTestowy::srodek();
+    const Wyrazenie w = skompilowane("NUMER_DOK+Str(WARTOSC,1000000000)");
+    for (int i = 0; i < 2; ++i) {
+        auto blad = w.oblicz(rekord);
+        ASSERT_FALSE(blad.ok());
+        EXPECT_EQ(blad.blad().pozycja, 10);
+        EXPECT_EQ(blad.blad().komunikat,
+                  "Argument 2 funkcji Str (1000000000) przekracza najdłuższy tekst pola: 254 znaki");
+    }
+    auto dziesietne = skompilowane("StrZero(WARTOSC,10)+Str(WARTOSC,12,300)").oblicz(rekord);
+    ASSERT_FALSE(dziesietne.ok());
+    EXPECT_EQ(dziesietne.blad().komunikat, "Argument 3 funkcji Str (300) przekracza najdłuższy tekst pola: 254 znaki");
+    EXPECT_EQ(skompilowane("StrZero(WARTOSC,10)").oblicz(rekord).wartosc(), Value("0000001235"));
+}
+
 }  // namespace
