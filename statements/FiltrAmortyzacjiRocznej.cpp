@@ -67,7 +67,7 @@ std::string FiltrAmortyzacjiRocznej::wyrazenie(const Value& aZaznaczone, const V
         if (!aZaznaczone[i].logiczny()) continue;
         if (i == 2) {
             cFiltr += std::string(".AND.(DToC(FIELD->DATA_LIK)") + (aWartosci[2].logiczny() ? ">" : "<=") + "\"" +
-                      granicaDaty() + "\")";
+                      trisko::BezpiecznyString(granicaDaty()) + "\")";
             continue;
         }
         // The user's text reaches the expression only in its safe form, between quotes.

@@ -562,9 +562,10 @@ P& PlanEwidencjiSrodkowTrwalych::AktualizujFiltr(const Value& aZaznaczone, const
                   t(1) + "\")";
     if (aZaznaczone[2].logiczny()) cFiltr += ".AND.(FIELD->AMORTYZ==" + runtime::Str(v[2].liczba()) + ")";
     if (aZaznaczone[3].logiczny()) {
+        // The separator is a setting: it reaches the expression as a literal's text, whatever it is.
         const char s = runtime::pub().Opcje.separatorDaty;
-        cFiltr += std::string(".AND.(DToC(FIELD->DATA_LIK)") + (v[3].logiczny() ? ">" : "<=") + "\"00" + s + "00" + s +
-                  "0000\")";
+        cFiltr += std::string(".AND.(DToC(FIELD->DATA_LIK)") + (v[3].logiczny() ? ">" : "<=") + "\"" +
+                  trisko::BezpiecznyString(std::string("00") + s + "00" + s + "0000") + "\")";
     }
     for (size_t i = 4; i <= 8; ++i)
         if (aZaznaczone[i].logiczny())

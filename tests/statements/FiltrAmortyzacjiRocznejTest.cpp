@@ -125,13 +125,42 @@ INSTANTIATE_TEST_SUITE_P(
                            {"A3"}}),
     [](const ::testing::TestParamInfo<WierszeFiltruPlanu>& i) { return std::string(i.param.nazwa); });
 
-TEST_F(PlanAmortyzacjiFiltr, SeparatorDatyZOpcji) {
-    runtime::pub().Opcje.separatorDaty = '-';
+// The separator comes from the settings: whatever character it is, it stands in the filter as a literal's
+// text, and the filter keeps its meaning.
+struct SeparatorFiltru {
+    const char* nazwa;
+    char separator;
+    bool zlikwidowane;
+    std::string filtr;
+    Teksty numery;
+};
+
+void PrintTo(const SeparatorFiltru& p, std::ostream* os) { *os << p.nazwa; }
+
+class PlanAmortyzacjiSeparator : public PlanAmortyzacjiFiltr, public ::testing::WithParamInterface<SeparatorFiltru> {};
+
+TEST_P(PlanAmortyzacjiSeparator, SeparatorDatyZOpcji) {
+    const auto& p = GetParam();
+    runtime::pub().Opcje.separatorDaty = p.separator;
     PlanPlanAmortyzacji& w = otworzPlan();
-    w.AktualizujFiltr(zaznaczone({2}), wartosci("", true));
-    EXPECT_EQ(w.FiltrLogiczny, "(.T.).AND.(DToC(FIELD->DATA_LIK)>\"00-00-0000\")");
-    EXPECT_EQ(numery(), Teksty{"A2"});
+    w.AktualizujFiltr(zaznaczone({2}), wartosci("", p.zlikwidowane));
+    EXPECT_EQ(w.FiltrLogiczny, p.filtr);
+    EXPECT_EQ(numery(), p.numery);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
+
+const std::string kGranicaCudzyslowow = trisko::BezpiecznyString("00\"00\"0000");
+
+INSTANTIATE_TEST_SUITE_P(
+    Separatory, PlanAmortyzacjiSeparator,
+    ::testing::Values(
+        SeparatorFiltru{"Myslnik", '-', true, "(.T.).AND.(DToC(FIELD->DATA_LIK)>\"00-00-0000\")", {"A2"}},
+        SeparatorFiltru{"CudzyslowZlikwidowane", '"', true,
+                        "(.T.).AND.(DToC(FIELD->DATA_LIK)>\"" + kGranicaCudzyslowow + "\")", {"A2"}},
+        SeparatorFiltru{"CudzyslowWUzyciu", '"', false,
+                        "(.T.).AND.(DToC(FIELD->DATA_LIK)<=\"" + kGranicaCudzyslowow + "\")", {"A1", "A3"}},
+        SeparatorFiltru{"Apostrof", '\'', true, "(.T.).AND.(DToC(FIELD->DATA_LIK)>\"00'00'0000\")", {"A2"}}),
+    [](const ::testing::TestParamInfo<SeparatorFiltru>& i) { return std::string(i.param.nazwa); });
 
 TEST_F(PlanAmortyzacjiFiltr, PoPrzebudowieKoniecListyWWidokuINoweNumery) {
     for (int i = 10; i < 60; ++i) srodek("B" + std::to_string(i));

@@ -416,6 +416,7 @@ struct PrzypadekFiltru {
     const char* nazwa;
     std::vector<std::pair<size_t, Value>> wiersze;  // the ticked rows and their values
     Teksty widoczne;
+    char separatorDaty = '.';  // the setting's date separator
 };
 
 class KartotekaFiltr : public KartotekaSrodowisko, public ::testing::WithParamInterface<PrzypadekFiltru> {
@@ -450,6 +451,7 @@ protected:
 
 TEST_P(KartotekaFiltr, ZaznaczoneWierszeOgraniczajaListe) {
     const auto& p = GetParam();
+    runtime::pub().Opcje.separatorDaty = p.separatorDaty;
     K& w = otworz();
     w.AktualizujFiltr(zaznaczenia(p.wiersze), wartosci(p.wiersze));
     EXPECT_EQ(widoczne(), p.widoczne) << w.ustawionyFiltr();
@@ -466,6 +468,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekFiltru{"Liniowa", {{2, Value(1)}}, {"ST/001", "ST/005"}},
         PrzypadekFiltru{"Zlikwidowane", {{3, Value(true)}}, {"ST/003"}},
         PrzypadekFiltru{"WUzytkowaniu", {{3, Value(false)}}, {"ST/001", "ST/002", "ST/004", "ST/005", "ST/006"}},
+        // The date separator is a setting: a quote or an apostrophe stands in the filter as a literal's text.
+        PrzypadekFiltru{"ZlikwidowaneSeparatorCudzyslow", {{3, Value(true)}}, {"ST/003"}, '"'},
+        PrzypadekFiltru{"WUzytkowaniuSeparatorCudzyslow", {{3, Value(false)}},
+                        {"ST/001", "ST/002", "ST/004", "ST/005", "ST/006"}, '"'},
+        PrzypadekFiltru{"ZlikwidowaneSeparatorApostrof", {{3, Value(true)}}, {"ST/003"}, '\''},
         PrzypadekFiltru{"NazwaZCudzyslowem", {{4, Value("\"Mały\"")}}, {"ST/005"}},
         PrzypadekFiltru{"CudzyslowNieOtwieraWyrazenia", {{4, Value("\")+(\".T.")}}, {}},
         PrzypadekFiltru{"WszystkieMuszaPasowac", {{4, Value("Wózek")}, {8, Value("Hala")}}, {"ST/006"}},
