@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/DaneDemonstracyjne.h"
@@ -14,6 +15,7 @@
 #include "suite/trisko/ErrorBlockEx.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/PulaZbiorow.h"
+#include "suite/trisko/Tabele.h"
 #include "suite/velmor/uslugi/Diagnostyka.h"
 
 Aplikacja::Aplikacja(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {}
@@ -23,6 +25,12 @@ Aplikacja::~Aplikacja() { zakoncz(); }
 bool Aplikacja::uruchom(const std::filesystem::path& katalogProgramu) {
     ustawienia_.zastosuj();
     const runtime::Publiczne& p = runtime::pub();
+    // Work directories that processes of this user left behind when they were killed.
+    if (!ustawienia_.katalogRoboczy) {
+        std::error_code ec;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        if (!ec) runtime::UsunPozostawioneKatalogi(tmp, trisko::PrzedrostekKataloguRoboczego);
+    }
     if (ustawienia_.demo) {
         auto s = DaneDemonstracyjne::utworz(ustawienia_.katalogKorzenia, p.RokKsiegowy, ustawienia_.katalogRdzeniaWMocy(),
                                             katalogProgramu / "Kst" / "Kst2016.xml");

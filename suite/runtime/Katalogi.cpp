@@ -1,6 +1,12 @@
 #include "suite/runtime/Katalogi.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <system_error>
 
 #include "suite/runtime/Tekst.h"
@@ -82,6 +88,39 @@ Status UsunPlik(const fs::path& plik) {
         return bladPliku("Nie można usunąć pliku", plik, ec);
     }
     return Sukces();
+}
+
+Wynik<fs::path> UtworzKatalogPrywatny(const fs::path& w, std::string_view przedrostek) {
+    std::string wzorzec = (w / (std::string(przedrostek) + "XXXXXX")).string();
+    if (!::mkdtemp(wzorzec.data())) {
+        const std::error_code ec(errno, std::generic_category());
+        return bladPliku("Nie można utworzyć katalogu roboczego w", w, ec);
+    }
+    return fs::path(wzorzec);
+}
+
+std::vector<std::string> UsunPozostawioneKatalogi(const fs::path& w, std::string_view przedrostek) {
+    std::vector<std::string> usuniete;
+    std::error_code ec;
+    for (fs::directory_iterator it(w, ec), koniec; !ec && it != koniec; it.increment(ec)) {
+        const std::string nazwa = it->path().filename().string();
+        if (!nazwa.starts_with(przedrostek)) continue;
+        // The process's id, then the end of the name or a "-".
+        const std::string_view reszta = std::string_view(nazwa).substr(przedrostek.size());
+        size_t cyfry = 0;
+        while (cyfry < reszta.size() && cyfry < 10 && reszta[cyfry] >= '0' && reszta[cyfry] <= '9') ++cyfry;
+        if (cyfry == 0 || (cyfry < reszta.size() && reszta[cyfry] != '-')) continue;
+        const long pid = std::strtol(std::string(reszta.substr(0, cyfry)).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ec2;
+        fs::remove_all(it->path(), ec2);
+        if (!ec2) usuniete.push_back(nazwa);
+    }
+    std::sort(usuniete.begin(), usuniete.end());
+    return usuniete;
 }
 
 bool PasujeDoWzorca(std::string_view nazwa, std::string_view wzorzec) {

@@ -19,6 +19,14 @@ Status UsunKatalog(const std::filesystem::path& katalog);
 Status KopiujPlik(const std::filesystem::path& zrodlo, const std::filesystem::path& cel);
 Status UsunPlik(const std::filesystem::path& plik);
 
+// A new directory in `w` that only this user may enter (mode 0700), made atomically under a name that
+// begins with `przedrostek` and ends with characters nobody can guess: never a directory made before.
+Wynik<std::filesystem::path> UtworzKatalogPrywatny(const std::filesystem::path& w, std::string_view przedrostek);
+// Removes what processes that are gone left in `w`: the directories named `przedrostek`, the process's id
+// and anything after a "-", owned by this user, whose process no longer runs. Another user's directory,
+// a link and a running process's directory stay. The names removed.
+std::vector<std::string> UsunPozostawioneKatalogi(const std::filesystem::path& w, std::string_view przedrostek);
+
 // Names of the regular files whose name matches the last component of `wzorzec`, a pattern with `*` and `?`
 // matched without regard to case ("*.*" and "NAZWA.*" also match names without a dot); sorted, without the
 // directory. A missing directory gives an empty list.

@@ -70,11 +70,27 @@ const Listing* listingKatalogu(const std::filesystem::path& katalog, bool wymus)
     return &l;
 }
 
+// The work tables' directory: the host's, or one made for this process alone on first use, which
+// nobody else can have made or entered.
 std::filesystem::path katalogRoboczy() {
     auto& k = runtime::pub().host.katalogRoboczy;
-    if (k.empty()) k = std::filesystem::temp_directory_path() / ("srodki-trwale-" + std::to_string(::getpid()));
+    if (k.empty()) {
+        std::error_code ec;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        auto nowy = runtime::UtworzKatalogPrywatny(ec ? std::filesystem::path("/tmp") : tmp,
+                                                   PrzedrostekKataloguRoboczego + std::to_string(::getpid()) + "-");
+        if (!nowy) throw BladWykonania(nowy.blad().komunikat);
+        k = nowy.wartosc();
+        return k;
+    }
     runtime::MakeDir(k);
     return k;
+}
+
+// A work table's files are this user's alone.
+void tylkoDlaWlasciciela(const std::filesystem::path& katalog, const std::string& nazwa) {
+    for (const std::string& plik : runtime::Directory(katalog / (nazwa + ".*")))
+        ::chmod((katalog / plik).c_str(), S_IRUSR | S_IWUSR);
 }
 
 struct Zapytanie {
@@ -174,6 +190,7 @@ int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek)
             throw BladWykonania("Nie można otworzyć tabeli " + (katalog / tabela).string() + ": tabela nie istnieje.");
         // A work table, or a table of the data root, is made on its first use.
         if (auto s = XdlCreate(katalog / d->nazwa, d->nazwa); !s) throw BladWykonania(s.blad().komunikat);
+        if (d->robocza) tylkoDlaWlasciciela(katalog, d->nazwa);
         plik = ZnajdzTabele(katalog, tabela);
         if (!plik || plik.wartosc().empty()) throw BladWykonania("Nie można utworzyć tabeli " + tabela + ".");
     }
@@ -195,6 +212,7 @@ WlasnaTabelaRobocza::WlasnaTabelaRobocza(std::string_view tabelaRobocza) {
             OddajKopieRobocza(d.nazwa);
             throw BladWykonania(s.blad().komunikat);
         }
+        tylkoDlaWlasciciela(katalog, d.nazwa);
         nazwa_ = d.nazwa;
         plik_ = katalog / (d.nazwa + ".dbf");
         return;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -115,5 +118,97 @@ TEST_F(Katalogi, ZnajdzPlikBezWzgleduNaWielkoscLiter) {
     EXPECT_TRUE(runtime::ZnajdzPlik(tmp.sciezka(), "AMORTYZ.DBF").empty());
     EXPECT_TRUE(runtime::ZnajdzPlik(tmp / "brak", "AMORTYZ.DBF").empty());
 }
+
+// Two private directories with one prefix: both new, apart, and only their owner may enter them.
+TEST_F(Katalogi, KatalogPrywatnyNowyINiedostepnyInnym) {
+    fs::create_directory(tmp / "srodki-trwale-7-");
+    auto a = runtime::UtworzKatalogPrywatny(tmp.sciezka(), "srodki-trwale-7-");
+    auto b = runtime::UtworzKatalogPrywatny(tmp.sciezka(), "srodki-trwale-7-");
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_NE(a.wartosc(), b.wartosc());
+    for (const fs::path& k : {a.wartosc(), b.wartosc()}) {
+        EXPECT_EQ(k.parent_path(), tmp.sciezka());
+        EXPECT_EQ(k.filename().string().rfind("srodki-trwale-7-", 0), 0u) << k;
+        EXPECT_GT(k.filename().string().size(), std::string("srodki-trwale-7-").size()) << k;
+        struct stat st {};
+        ASSERT_EQ(::lstat(k.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << k;
+        EXPECT_EQ(st.st_uid, ::getuid());
+    }
+    auto brak = runtime::UtworzKatalogPrywatny(tmp / "brak", "x-");
+    ASSERT_FALSE(brak.ok());
+    EXPECT_NE(brak.blad().komunikat.find("Nie można utworzyć katalogu roboczego w " + (tmp / "brak").string()),
+              std::string::npos)
+        << brak.blad().komunikat;
+}
+
+// What is left in the temporary directory: only this user's directories of processes that are gone go.
+struct Pozostawiony {
+    const char* nazwa;
+    enum Proces { Zakonczony, Dzialajacy, Biezacy } proces;
+    enum Rodzaj { Katalog, CudzyKatalog, Dowiazanie, Plik } rodzaj;
+    const char* przyrostek;  // after the process's id
+    bool usuniety;
+};
+
+void PrintTo(const Pozostawiony& p, std::ostream* os) { *os << p.nazwa; }
+
+class KatalogiPozostawione : public Katalogi, public ::testing::WithParamInterface<Pozostawiony> {
+protected:
+    // The id of a process that has ended.
+    static pid_t zakonczony() {
+        const pid_t pid = ::fork();
+        if (pid == 0) ::_exit(0);
+        ::waitpid(pid, nullptr, 0);
+        return pid;
+    }
+};
+
+TEST_P(KatalogiPozostawione, UsuwaTylkoWlasneKatalogiZakonczonychProcesow) {
+    const auto& p = GetParam();
+    const pid_t pid = p.proces == Pozostawiony::Zakonczony ? zakonczony()
+                      : p.proces == Pozostawiony::Dzialajacy ? ::getppid()
+                                                             : ::getpid();
+    const std::string nazwa = "srodki-trwale-" + std::to_string(pid) + p.przyrostek;
+    const fs::path k = tmp / nazwa;
+    switch (p.rodzaj) {
+        case Pozostawiony::Katalog:
+        case Pozostawiony::CudzyKatalog:
+            fs::create_directory(k);
+            zapisz(k / "TABELA.dbf", "x");
+            break;
+        case Pozostawiony::Dowiazanie:
+            fs::create_directory(tmp / "cel");
+            zapisz(tmp / "cel" / "TABELA.dbf", "x");
+            fs::create_directory_symlink(tmp / "cel", k);
+            break;
+        case Pozostawiony::Plik: zapisz(k, "x"); break;
+    }
+    // Only the superuser can give a directory away.
+    const bool oddany = p.rodzaj != Pozostawiony::CudzyKatalog || ::chown(k.c_str(), ::getuid() + 4321, ::getgid()) == 0;
+    if (!oddany) {
+        GTEST_SKIP() << "chown";
+    }
+    const auto usuniete = runtime::UsunPozostawioneKatalogi(tmp.sciezka(), "srodki-trwale-");
+    EXPECT_EQ(usuniete, p.usuniety ? Nazwy{nazwa} : Nazwy{});
+    EXPECT_EQ(fs::exists(fs::symlink_status(k)), !p.usuniety);
+    if (p.rodzaj == Pozostawiony::Dowiazanie) {
+        EXPECT_TRUE(fs::exists(tmp / "cel" / "TABELA.dbf"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Katalogi, KatalogiPozostawione,
+    ::testing::Values(
+        Pozostawiony{"ZakonczonegoProcesu", Pozostawiony::Zakonczony, Pozostawiony::Katalog, "-a1B2c3", true},
+        Pozostawiony{"DawnejNazwyBezPrzyrostka", Pozostawiony::Zakonczony, Pozostawiony::Katalog, "", true},
+        Pozostawiony{"DzialajacegoProcesu", Pozostawiony::Dzialajacy, Pozostawiony::Katalog, "-a1B2c3", false},
+        Pozostawiony{"TegoProcesu", Pozostawiony::Biezacy, Pozostawiony::Katalog, "-a1B2c3", false},
+        Pozostawiony{"InnegoUzytkownika", Pozostawiony::Zakonczony, Pozostawiony::CudzyKatalog, "-a1B2c3", false},
+        Pozostawiony{"Dowiazanie", Pozostawiony::Zakonczony, Pozostawiony::Dowiazanie, "-a1B2c3", false},
+        Pozostawiony{"Plik", Pozostawiony::Zakonczony, Pozostawiony::Plik, "-a1B2c3", false},
+        Pozostawiony{"InnaNazwa", Pozostawiony::Zakonczony, Pozostawiony::Katalog, "x", false}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Xdl.h"
+#include "tests/support/TymczasowyKatalog.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 
 namespace {
@@ -110,6 +113,49 @@ TEST_F(OtwieranieTabel, TabeleRoboczeWKataloguProcesu) {
     EXPECT_FALSE(fs::exists(katalogRoku(RokBiezacy) / "TABELA.dbf"));
     OtworzZbior("TABELA");
     EXPECT_EQ(LastRec(), 2);
+}
+
+// Without a directory named by the host, the work tables go to one made for this process alone: a
+// directory another user made beforehand under the old predictable name is never used, and nobody else
+// may enter the new one or read its tables.
+TEST_F(OtwieranieTabel, KatalogRoboczyProcesuPrywatny) {
+    testy::TymczasowyKatalog tmp;
+    const char* poprzedni = std::getenv("TMPDIR");
+    const std::string zapamietany = poprzedni ? poprzedni : "";
+    ::setenv("TMPDIR", tmp.sciezka().c_str(), 1);
+    struct Przywroc {
+        bool byl;
+        std::string wartosc;
+        ~Przywroc() { byl ? ::setenv("TMPDIR", wartosc.c_str(), 1) : ::unsetenv("TMPDIR"); }
+    } przywroc{poprzedni != nullptr, zapamietany};
+    const fs::path obcy = tmp / ("srodki-trwale-" + std::to_string(::getpid()));
+    fs::create_directory(obcy);
+    fs::permissions(obcy, fs::perms::all);
+    { std::ofstream(obcy / "TABELA.dbf") << "cudzy"; }
+
+    runtime::pub().host.katalogRoboczy.clear();
+    OtworzZbior("Tabela");
+    dopisz({{"NR_INWEN", "1"}});
+    {
+        WlasnaTabelaRobocza kopia("TABELA");
+        EXPECT_EQ(kopia.plik().parent_path(), runtime::pub().host.katalogRoboczy);
+        struct stat st {};
+        ASSERT_EQ(::stat(kopia.plik().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    const fs::path robocze = runtime::pub().host.katalogRoboczy;
+    EXPECT_EQ(robocze.parent_path(), tmp.sciezka());
+    EXPECT_NE(robocze, obcy);
+    EXPECT_EQ(robocze.filename().string().rfind("srodki-trwale-" + std::to_string(::getpid()) + "-", 0), 0u) << robocze;
+    struct stat st {};
+    ASSERT_EQ(::stat(robocze.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((robocze / "TABELA.dbf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(LastRec(), 1);
+    std::ifstream f(obcy / "TABELA.dbf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "cudzy");
+    ZamknijZbior();
 }
 
 // Each user's own copy of a work table: a file of its own with the work table's fields and orders, gone
