@@ -29,7 +29,11 @@ MenedzerOkien::~MenedzerOkien() { runtime::ustawGOkno(nullptr); }
 
 int MenedzerOkien::IloscOkien() { return static_cast<int>(otwarteOkna().size()); }
 
-void MenedzerOkien::ZamknijOkna() {
+void MenedzerOkien::ZamknijOkna() { zamknijWszystkie(false); }
+
+bool MenedzerOkien::ZamknijOknaPytajac() { return zamknijWszystkie(true); }
+
+bool MenedzerOkien::zamknijWszystkie(bool pytaj) {
     // A window's destroy may close others (a view its edit windows) or be deferred; the list is taken
     // again after each one, and no window is asked twice.
     std::set<velmor::Okno*> zamykane;
@@ -41,15 +45,19 @@ void MenedzerOkien::ZamknijOkna() {
                 break;
             }
         }
-        if (!nastepne) return;
+        if (!nastepne) return true;
         zamykane.insert(nastepne);
-        // An edit window is closed as its view closes it: without the question about unsaved changes.
-        velmor::GranicaWywolan::wywolaj([nastepne] {
-            if (auto* zalezne = dynamic_cast<velmor::OknoZalezne*>(nastepne)) {
+        bool zamkniete = true;
+        velmor::GranicaWywolan::wywolaj([nastepne, pytaj, &zamkniete] {
+            if (pytaj) {
+                zamkniete = nastepne->zamknijZPytaniem();
+            } else if (auto* zalezne = dynamic_cast<velmor::OknoZalezne*>(nastepne)) {
+                // Closed as its view closes it: without the question about unsaved changes.
                 zalezne->zamknijBezPytan();
             } else {
                 nastepne->destroy();
             }
         });
+        if (!zamkniete) return false;
     }
 }

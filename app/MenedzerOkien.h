@@ -13,4 +13,9 @@ public:
     int IloscOkien() override;
     // Destroys every open window, asking nothing; also those a closing window opens on its way out.
     void ZamknijOkna() override;
+    // As the user's close of each window, one after another; stops at the first the user keeps open.
+    bool ZamknijOknaPytajac() override;
+
+private:
+    bool zamknijWszystkie(bool pytaj);
 };

@@ -189,7 +189,7 @@ void OknoGlowne::zmienOkres(int rok, int miesiac) {
         if (okna.IloscOkien() > 0) {
             if (!trisko::Pytanie("Przed zmianą okresu pracy należy zamknąć wszystkie okna. Czy chcesz to zrobić teraz?"))
                 return;
-            okna.ZamknijOkna();
+            if (!okna.ZamknijOknaPytajac()) return;
         }
         usunZamkniete();
         if (auto s = OkresPracy::ustaw(rok, miesiac); !s) {
@@ -282,8 +282,8 @@ void OknoGlowne::wypelnijMenuOkna() {
 void OknoGlowne::zamknijBiezaceOkno() {
     velmor::Okno* okno = biezaceOkno(*obszar_);
     if (!okno) return;
-    // As its close box: an edit window with changes asks first.
-    velmor::GranicaWywolan::wywolaj([okno] { okno->destroy(); });
+    // As its close box: an edit window with changes asks first, a view for each of its edit windows.
+    velmor::GranicaWywolan::wywolaj([okno] { okno->zamknijZPytaniem(); });
     usunZamkniete();
 }
 
@@ -291,8 +291,8 @@ void OknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
     bool zamknij = true;
     velmor::GranicaWywolan::wywolaj([&] {
         runtime::IGOkno& okna = runtime::GOkno();
-        zamknij = okna.IloscOkien() == 0 || trisko::Pytanie(PytanieZakonczenia);
-        if (zamknij) okna.ZamknijOkna();
+        // Each window with unsaved changes asks too; one the user keeps open keeps the program open.
+        zamknij = okna.IloscOkien() == 0 || (trisko::Pytanie(PytanieZakonczenia) && okna.ZamknijOknaPytajac());
     });
     zdarzenie->setAccepted(zamknij);
 }

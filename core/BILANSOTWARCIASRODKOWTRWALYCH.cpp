@@ -217,7 +217,7 @@ bool BILANSOTWARCIASRODKOWTRWALYCH(std::optional<bool> lKomunikat) {
         if (!trisko::Pytanie("Należy zamknąć wszystkie okna, aby wykonać Bilans Otwarcia Środków Trwałych na "
                              "następny rok. Czy chcesz to zrobić teraz?"))
             return false;
-        okna.ZamknijOkna();
+        if (!okna.ZamknijOknaPytajac()) return false;
     }
     Wynik wynik;
     {

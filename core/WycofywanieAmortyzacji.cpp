@@ -45,7 +45,7 @@ Value WycofywanieAmortyzacji::init() {
     if (okna.IloscOkien() > 0) {
         if (!trisko::Pytanie("Przed wycofaniem amortyzacji należy zamknąć wszystkie okna. Czy chcesz to zrobić teraz?"))
             return false;
-        okna.ZamknijOkna();
+        if (!okna.ZamknijOknaPytajac()) return false;
     }
     // The table files are about to be replaced.
     trisko::PulaZbiorow::zamknijWszystkie();

@@ -9,6 +9,9 @@ public:
     virtual int IloscOkien() = 0;
     // Closes every open window at once and asks nothing.
     virtual void ZamknijOkna() = 0;
+    // Closes every open window as the user's close of each does: a window holding what the user typed
+    // and did not save asks first. False as soon as the user keeps one open (it stays, with its view).
+    virtual bool ZamknijOknaPytajac() = 0;
 };
 
 // The manager is not owned; nullptr uninstalls it.

@@ -80,7 +80,7 @@ protected:
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
-        if (!odlaczone_) GranicaWywolan::wywolaj([this] { okno_.destroy(); });
+        if (!odlaczone_) GranicaWywolan::wywolaj([this] { okno_.zamknijZPytaniem(); });
     }
     // The keys no control took.
     void keyPressEvent(QKeyEvent* e) override {
@@ -254,6 +254,11 @@ void Okno::destroy() {
     r.obszar->destroy();
     r.zdejmij();
     zastosujOdlozonyFokus();
+}
+
+bool Okno::zamknijZPytaniem() {
+    destroy();
+    return !otwarte();
 }
 
 bool Okno::otwarte() const { return rdzen().utworzone && !rdzen().zniszczone; }

@@ -25,8 +25,11 @@ public:
     virtual Okno& create();
     virtual Okno& show();
     // Closes the window: runs destroyBlok, then takes the window and its controls off the screen.
-    // The close box comes here too. Once only.
+    // Once only.
     virtual void destroy();
+    // The user's close (the close box, the host's close of a window or of all of them): as destroy, but a
+    // window that keeps what the user typed asks first. False when the window stays open.
+    virtual bool zamknijZPytaniem();
     bool otwarte() const override;  // created and not yet destroyed
     int status() const;
 

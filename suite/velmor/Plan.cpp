@@ -146,6 +146,28 @@ void Plan::destroy() {
     zwolnij();
 }
 
+bool Plan::zamknijZPytaniem() {
+    Stan& s = *stan_;
+    // Each edit window shown and closed as its own close box closes it. The list is taken again after
+    // each one: a window leaves it once deleted, and closing one may close another.
+    std::vector<const OknoZalezne*> zapytane;
+    while (!s.zamykany) {
+        Okno* okno = nullptr;
+        for (OknoZalezne* o : s.zalezne) {
+            if (std::find(zapytane.begin(), zapytane.end(), o) != zapytane.end()) continue;
+            zapytane.push_back(o);
+            okno = dynamic_cast<Okno*>(o);
+            if (okno && okno->otwarte()) break;
+            okno = nullptr;
+        }
+        if (!okno) break;
+        SetAppFocus(*okno);
+        if (!okno->zamknijZPytaniem()) return false;
+    }
+    destroy();
+    return !otwarte();
+}
+
 bool Plan::otwarte() const { return Okno::otwarte() && !stan_->zamykany; }
 
 void Plan::SetTitle(const std::string& cTytul) {

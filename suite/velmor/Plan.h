@@ -10,10 +10,11 @@
 // and a view's override calls the base's. The base's drawingAreaResize keeps the list between the bar
 // and the room; the base's SetInputFocus selects WorkSpace and gives the list the focus.
 //
-// destroy (the close box comes here too) first closes the edit windows opened from the view without a
-// question, closes WorkSpace (and its list's area) and takes the window off the screen; the object itself
-// stays usable until the event loop is back, so destroy may be called from inside the view's init, a
-// dialog's callback, or twice.
+// destroy first closes the edit windows opened from the view without a question, closes WorkSpace (and
+// its list's area) and takes the window off the screen; the object itself stays usable until the event
+// loop is back, so destroy may be called from inside the view's init, a dialog's callback, or twice. The
+// user's close (the close box, the host's) first closes each edit window as its own close box does: one
+// with unsaved changes asks, and "no" keeps it and the view open; then destroy.
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ public:
     bool Init(Okno* oRodzic, Rozmiar aRozmiar, const std::string& cTytul, std::optional<double> nMiejsce, int nNumer);
     Plan& show() override;
     void destroy() override;
+    bool zamknijZPytaniem() override;
     // Created and neither closed nor closing.
     bool otwarte() const override;
 

@@ -214,6 +214,54 @@ TEST_F(OknoGlowneHosta, ZamkniecieZOtwartymiOknamiPytaIZamykaJeNaTak) {
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie).size(), 2u);
 }
 
+// An edit window holding what the user typed: its own close asks, and "no" keeps it open.
+class OknoZeZmianami : public velmor::OknoModalne, public velmor::OknoZalezne {
+public:
+    OknoZeZmianami() : velmor::OknoModalne(Rozmiar(200, 80), "Edycja") { show(); }
+    void destroy() override {
+        if (otwarte() && !trisko::Pytanie("Czy zamknąć okno bez zapisania wprowadzonych zmian?")) return;
+        velmor::OknoModalne::destroy();
+    }
+    void zamknijBezPytan() override { velmor::OknoModalne::destroy(); }
+};
+
+// The program's close with an edit window holding changes: after the program's own question the window
+// asks its own, and keeping the window keeps the program and every window open.
+struct ZamkniecieZeZmianami {
+    const char* nazwa;
+    std::vector<bool> odpowiedzi;
+    bool zamkniety;
+};
+
+void PrintTo(const ZamkniecieZeZmianami& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZamkniecieProgramu : public OknoGlowneHosta, public ::testing::WithParamInterface<ZamkniecieZeZmianami> {};
+
+TEST_P(ZamkniecieProgramu, OknoZeZmianamiPytaIMozeZostac) {
+    const auto& p = GetParam();
+    OknoGlowne okno(punkty);
+    okno.show();
+    okno.akcja("TestowyWidokHosta")->trigger();
+    OknoZeZmianami edycja;
+    for (bool o : p.odpowiedzi) komunikaty.odpowiedz(o);
+    EXPECT_EQ(okno.close(), p.zamkniety);
+    EXPECT_EQ(edycja.otwarte(), !p.zamkniety);
+    EXPECT_EQ(menedzer.IloscOkien() == 0, p.zamkniety);
+    const std::vector<std::string> pytania = komunikaty.teksty(RodzajKomunikatu::Pytanie);
+    ASSERT_FALSE(pytania.empty());
+    EXPECT_EQ(pytania[0], "Czy zamknąć wszystkie otwarte okna i zakończyć pracę?");
+    EXPECT_EQ(pytania.size(), p.odpowiedzi.size());
+    if (pytania.size() > 1) {
+        EXPECT_EQ(pytania[1], "Czy zamknąć okno bez zapisania wprowadzonych zmian?");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OknoGlowneHosta, ZamkniecieProgramu,
+                         ::testing::Values(ZamkniecieZeZmianami{"OknoZostajeNaNie", {true, false}, false},
+                                           ZamkniecieZeZmianami{"WszystkoZamknieteNaTak", {true, true}, true},
+                                           ZamkniecieZeZmianami{"ProgramZostajeNaNie", {false}, false}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
 TEST_F(OknoGlowneHosta, ZamkniecieBezOkienNiePyta) {
     OknoGlowne okno(punkty);
     okno.show();

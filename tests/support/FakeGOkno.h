@@ -17,9 +17,16 @@ public:
         ++zamkniecia;
         okna = 0;
     }
+    // With odmowa a window is kept open, as when the user answers "no" to its question.
+    bool ZamknijOknaPytajac() override {
+        if (odmowa) return false;
+        ZamknijOkna();
+        return true;
+    }
 
     int okna;
     int zamkniecia = 0;
+    bool odmowa = false;
 };
 
 }  // namespace testy

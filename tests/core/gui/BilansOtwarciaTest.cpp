@@ -60,6 +60,7 @@ const char* const kOkna =
 struct OknaPrzedBilansem {
     const char* nazwa;
     bool zamknac;
+    bool oknoZostaje = false;  // a window the user keeps open at its own question
 };
 
 class OtwarteOknaBilansu : public Bilans, public ::testing::WithParamInterface<OknaPrzedBilansem> {};
@@ -68,14 +69,16 @@ TEST_P(OtwarteOknaBilansu, ZamykaPoZgodzieIWykonuje) {
     grudzien();
     srodek("ST/1");
     gokno.okna = 2;
+    gokno.odmowa = GetParam().oknoZostaje;
+    const bool wykonany = GetParam().zamknac && !GetParam().oknoZostaje;
     komunikaty.odpowiedz(GetParam().zamknac);
-    if (GetParam().zamknac) komunikaty.odpowiedz(true);
-    EXPECT_EQ(BILANSOTWARCIASRODKOWTRWALYCH(), GetParam().zamknac);
+    if (wykonany) komunikaty.odpowiedz(true);
+    EXPECT_EQ(BILANSOTWARCIASRODKOWTRWALYCH(), wykonany);
     const std::vector<std::string> pytania = komunikaty.teksty(RodzajKomunikatu::Pytanie);
     ASSERT_FALSE(pytania.empty());
     EXPECT_EQ(pytania[0], kOkna);
     EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
-    if (GetParam().zamknac) {
+    if (wykonany) {
         EXPECT_EQ(gokno.zamkniecia, 1);
         EXPECT_EQ(pytania, (std::vector<std::string>{kOkna, kPytanie}));
         EXPECT_FALSE(nastepnyNietkniety());
@@ -92,7 +95,8 @@ TEST_P(OtwarteOknaBilansu, ZamykaPoZgodzieIWykonuje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bilans, OtwarteOknaBilansu,
-                         ::testing::Values(OknaPrzedBilansem{"Zamknac", true}, OknaPrzedBilansem{"Zostawic", false}),
+                         ::testing::Values(OknaPrzedBilansem{"Zamknac", true}, OknaPrzedBilansem{"Zostawic", false},
+                                           OknaPrzedBilansem{"OknoZeZmianamiZostaje", true, true}),
                          [](const auto& i) { return std::string(i.param.nazwa); });
 
 class TestGrudnia;

@@ -104,6 +104,7 @@ struct Okna {
     std::optional<bool> odpowiedz;  // to "close them all?"
     bool dialog;
     int zamkniecia;
+    bool oknoZostaje = false;  // a window the user keeps open at its own question
 };
 
 void PrintTo(const Okna& p, std::ostream* os) { *os << p.nazwa; }
@@ -113,6 +114,7 @@ class OtwarteOkna : public Wycofywanie, public ::testing::WithParamInterface<Okn
 TEST_P(OtwarteOkna, ZamykaNaTakIRezygnujeNaNie) {
     naliczDo(2);
     gokno.okna = GetParam().okna;
+    gokno.odmowa = GetParam().oknoZostaje;
     if (GetParam().odpowiedz) komunikaty.odpowiedz(*GetParam().odpowiedz);
     trisko::OtworzZbior("SRODKI");
     WycofywanieAmortyzacji wycofywanie;
@@ -127,7 +129,8 @@ TEST_P(OtwarteOkna, ZamykaNaTakIRezygnujeNaNie) {
 INSTANTIATE_TEST_SUITE_P(Wycofywanie, OtwarteOkna,
                          ::testing::Values(Okna{"BezOkien", 0, std::nullopt, true, 0},
                                            Okna{"ZamkniecieNaTak", 2, true, true, 1},
-                                           Okna{"OdmowaNaNie", 2, false, false, 0}),
+                                           Okna{"OdmowaNaNie", 2, false, false, 0},
+                                           Okna{"OknoZeZmianamiZostaje", 2, true, false, 0, true}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Wycofywanie, BezUprawnieniaIBezPunktuNieMaDialogu) {
