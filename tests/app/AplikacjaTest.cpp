@@ -1,9 +1,14 @@
 // The host in this process: the module's library loaded from beside the program, its module object made
 // before the main window, and everything undone at the end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Aplikacja.h"
@@ -16,6 +21,7 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/trisko/ErrorBlockEx.h"
 #include "suite/trisko/PulaZbiorow.h"
+#include "suite/trisko/Tabele.h"
 #include "suite/velmor/GranicaWywolan.h"
 #include "suite/velmor/uslugi/Modul.h"
 #include "tests/app/HostDemonstracyjny.h"
@@ -62,6 +68,48 @@ TEST_F(Host, LadujeModulTworzySrodkiTrwalePrzedOknemIWszystkoCofaNaKoniec) {
     EXPECT_EQ(velmor::Modul::znajdz("Środki trwałe"), nullptr);
     EXPECT_FALSE(trisko::biezacaObslugaBledu());
     EXPECT_THROW(runtime::GOkno(), runtime::BladWykonania);
+}
+
+// Without a work directory in the settings: at start the host removes what this user's killed processes
+// left in the temporary directory, and nothing of a process still running; the work tables then go to a
+// directory of this process alone, removed at the end.
+TEST_F(Host, KatalogiRoboczeZabitychProcesowUsunieteNaStarcieAWlasnyNaKoncu) {
+    testy::TymczasowyKatalog tmp;
+    const char* poprzedni = std::getenv("TMPDIR");
+    struct Przywroc {
+        bool byl;
+        std::string wartosc;
+        ~Przywroc() { byl ? ::setenv("TMPDIR", wartosc.c_str(), 1) : ::unsetenv("TMPDIR"); }
+    } przywroc{poprzedni != nullptr, poprzedni ? poprzedni : ""};
+    ::setenv("TMPDIR", tmp.sciezka().c_str(), 1);
+    const pid_t zabity = ::fork();
+    if (zabity == 0) ::_exit(0);
+    ::waitpid(zabity, nullptr, 0);
+    const fs::path pozostawiony = tmp / ("srodki-trwale-" + std::to_string(zabity) + "-Ab3xYz");
+    const fs::path dzialajacego = tmp / ("srodki-trwale-" + std::to_string(::getppid()) + "-Qw9rTy");
+    for (const fs::path& k : {pozostawiony, dzialajacego}) {
+        fs::create_directory(k);
+        std::ofstream(k / "TABELA.dbf") << "x";
+    }
+
+    ustawienia.katalogRoboczy.reset();
+    fs::path robocze;
+    {
+        Aplikacja host(ustawienia);
+        ASSERT_TRUE(host.uruchom(ST_KATALOG_PROGRAMU));
+        EXPECT_FALSE(fs::exists(pozostawiony));
+        EXPECT_TRUE(fs::exists(dzialajacego / "TABELA.dbf"));
+        trisko::OtworzZbior("Tabela");
+        trisko::ZamknijZbior();
+        robocze = runtime::pub().host.katalogRoboczy;
+        EXPECT_EQ(robocze.parent_path(), tmp.sciezka());
+        struct stat st {};
+        ASSERT_EQ(::stat(robocze.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        host.zakoncz();
+    }
+    EXPECT_FALSE(fs::exists(robocze));
+    EXPECT_TRUE(fs::exists(dzialajacego / "TABELA.dbf"));
 }
 
 TEST_F(Host, BezBibliotekiModuluKomunikatINicWiecej) {
