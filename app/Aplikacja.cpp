@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "app/DaneDemonstracyjne.h"
@@ -26,11 +25,8 @@ bool Aplikacja::uruchom(const std::filesystem::path& katalogProgramu) {
     ustawienia_.zastosuj();
     const runtime::Publiczne& p = runtime::pub();
     // Work directories that processes of this user left behind when they were killed.
-    if (!ustawienia_.katalogRoboczy) {
-        std::error_code ec;
-        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-        if (!ec) runtime::UsunPozostawioneKatalogi(tmp, trisko::PrzedrostekKataloguRoboczego);
-    }
+    if (!ustawienia_.katalogRoboczy)
+        runtime::UsunPozostawioneKatalogi(trisko::KatalogTymczasowy(), trisko::PrzedrostekKataloguRoboczego);
     if (ustawienia_.demo) {
         auto s = DaneDemonstracyjne::utworz(ustawienia_.katalogKorzenia, p.RokKsiegowy, ustawienia_.katalogRdzeniaWMocy(),
                                             katalogProgramu / "Kst" / "Kst2016.xml");

@@ -75,9 +75,7 @@ const Listing* listingKatalogu(const std::filesystem::path& katalog, bool wymus)
 std::filesystem::path katalogRoboczy() {
     auto& k = runtime::pub().host.katalogRoboczy;
     if (k.empty()) {
-        std::error_code ec;
-        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-        auto nowy = runtime::UtworzKatalogPrywatny(ec ? std::filesystem::path("/tmp") : tmp,
+        auto nowy = runtime::UtworzKatalogPrywatny(KatalogTymczasowy(),
                                                    PrzedrostekKataloguRoboczego + std::to_string(::getpid()) + "-");
         if (!nowy) throw BladWykonania(nowy.blad().komunikat);
         k = nowy.wartosc();
@@ -170,6 +168,12 @@ runtime::Wynik<std::filesystem::path> znajdzWKatalogu(const std::string& katalog
 
 runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& katalog, std::string_view nazwa) {
     return znajdzWKatalogu(katalog.native(), nazwa);
+}
+
+std::filesystem::path KatalogTymczasowy() {
+    std::error_code ec;
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : tmp;
 }
 
 std::filesystem::path KatalogTabeli(std::string_view nazwa) {

@@ -30,6 +30,8 @@ std::filesystem::path KatalogTabeli(std::string_view nazwa);
 // This process's own directory, when the host names none, is made in the system's temporary directory
 // under this prefix, the process's id and a "-" (mode 0700, its work tables 0600).
 inline constexpr const char* PrzedrostekKataloguRoboczego = "srodki-trwale-";
+// The system's temporary directory ($TMPDIR), /tmp when it names none that exists.
+std::filesystem::path KatalogTymczasowy();
 // Forgets where tables were found; every function that creates, copies, moves or deletes a table file
 // calls it.
 void ZapomnijPolozenia();
