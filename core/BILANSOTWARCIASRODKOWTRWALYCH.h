@@ -4,8 +4,20 @@
 // monthly write-off brought up to date and one "BO" document each, and settles the modernisations and
 // liquidations it carries in the current year. It needs a quiet module: it offers to close the open
 // windows and gives up when the user declines; it closes every table.
+#include <filesystem>
 #include <optional>
+
+#include "suite/runtime/Blad.h"
 
 // lKomunikat (absent: .T.): announce the end. .T. when the balance was created or the user declined;
 // .F. when refused.
 bool BILANSOTWARCIASRODKOWTRWALYCH(std::optional<bool> lKomunikat = std::nullopt);
+
+namespace BilansOtwarcia {
+
+// The modernisations and liquidations that a balance settled in the year are listed in the year's
+// directory, so that a repeated balance carries them again. Putting back tables from before the
+// balance (a withdrawal) drops the list: their documents are as they were before it.
+runtime::Status zapomnijRozliczone(const std::filesystem::path& cKatalogRoku);
+
+}  // namespace BilansOtwarcia
