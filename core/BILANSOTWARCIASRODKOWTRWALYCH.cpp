@@ -213,17 +213,51 @@ void przeniesSrodki(const std::map<std::string, double>& modernizacje, const fs:
     }
 }
 
-// The tables of the new year, created empty from the dictionary.
+// The tables of the new year, created empty from the dictionary in the directory where they are built.
 runtime::Status utworzTabele(const fs::path& cKatalogNowy) {
     trisko::PulaZbiorow::zamknijWszystkie();
+    if (auto s = trisko::RemoveDir(cKatalogNowy); !s) return s;
+    if (auto s = runtime::MakeDir(cKatalogNowy); !s) return s;
     for (std::string_view tabela : kTabele) {
         const fs::path sciezka = cKatalogNowy / std::string(tabela);
-        if (auto s = trisko::XdlDelete(sciezka); !s) return s;
         if (auto s = trisko::XdlCreate(sciezka, tabela); !s) return s;
         if (auto s = trisko::XdlCreateIndexes(sciezka, tabela); !s) return s;
     }
     trisko::PulaZbiorow::zamknijWszystkie();
     return runtime::Sukces();
+}
+
+runtime::Status przemianuj(const fs::path& z, const fs::path& na) {
+    trisko::PulaZbiorow::zapomnij(na);
+    std::error_code ec;
+    fs::rename(z, na, ec);
+    if (ec) return runtime::Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
+    return runtime::Sukces();
+}
+
+bool plikDanych(const std::string& plik) { return runtime::PasujeDoWzorca(plik, "*.dbf"); }
+
+// The built tables take the place of the next year's once they are whole on the disk. A table goes
+// data file first and comes data file last, so that stopped anywhere each table of the next year is its
+// old one, its new one, or not there; never a data file with another table's memo file.
+runtime::Status przeniesTabele(const fs::path& cBudowa, const fs::path& cKatalogNowy) {
+    trisko::PulaZbiorow::zamknijWszystkie();
+    for (const std::string& plik : runtime::Directory(cBudowa / "*.*"))
+        if (auto s = runtime::SynchronizujPlik(cBudowa / plik); !s) return s;
+    if (auto s = runtime::SynchronizujKatalog(cBudowa); !s) return s;
+    for (std::string_view tabela : kTabele) {
+        const std::string cWzorzec = std::string(tabela) + ".*";
+        std::vector<std::string> stare = runtime::Directory(cKatalogNowy / cWzorzec);
+        std::stable_partition(stare.begin(), stare.end(), plikDanych);
+        for (const std::string& plik : stare)
+            if (auto s = trisko::DeleteFile(cKatalogNowy / plik); !s) return s;
+        std::vector<std::string> nowe = runtime::Directory(cBudowa / cWzorzec);
+        std::stable_partition(nowe.begin(), nowe.end(), [](const std::string& p) { return !plikDanych(p); });
+        for (const std::string& plik : nowe)
+            if (auto s = przemianuj(cBudowa / plik, cKatalogNowy / plik); !s) return s;
+    }
+    if (auto s = runtime::SynchronizujKatalog(cKatalogNowy); !s) return s;
+    return trisko::RemoveDir(cBudowa);
 }
 
 Wynik utworzBilans() {
@@ -261,14 +295,17 @@ Wynik utworzBilans() {
     trisko::PulaZbiorow::zamknijWszystkie();
     if (auto s = zapiszRozliczone(cKatalog, dokumenty); !s)
         return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
-    // A table left behind would take the imported records on top of its own.
-    if (auto s = utworzTabele(cKatalogNowy); !s)
+    // The new year is built beside its tables, which it replaces when it is whole.
+    const fs::path cBudowa = cKatalogNowy / "BO-BUDOWA.tmp";
+    if (auto s = utworzTabele(cBudowa); !s)
         return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
     {
-        velmor::OtwartyZbior srodki(cKatalogNowy / "Srodki");
+        velmor::OtwartyZbior srodki(cBudowa / "Srodki");
         trisko::DbImport(cKatalog / ("Srodki." + trisko::DbComponentDataExt(trisko::DomyslnySilnik())));
     }
-    przeniesSrodki(modernizacje, cKatalogNowy, nRok);
+    przeniesSrodki(modernizacje, cBudowa, nRok);
+    if (auto s = przeniesTabele(cBudowa, cKatalogNowy); !s)
+        return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
     rozliczWBiezacymRoku(cKatalog, dokumenty);
     trisko::PulaZbiorow::zapiszWszystko();
     return {Koniec::Utworzony, ""};

@@ -172,6 +172,13 @@ Status ZapiszPlik(const fs::path& plik, std::string_view tresc) {
     return bladZapisu(co, plik, blad);
 }
 
+Status SynchronizujPlik(const fs::path& plik) {
+    Deskryptor d{::open(plik.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (d.fd < 0 || synchronizuj(d.fd) != 0)
+        return bladPliku("Nie można zapisać na dysku pliku", plik, std::error_code(errno, std::generic_category()));
+    return Sukces();
+}
+
 Status SynchronizujKatalog(const fs::path& katalog) {
     const fs::path k = katalog.empty() ? fs::path(".") : katalog;
     Deskryptor d{::open(k.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

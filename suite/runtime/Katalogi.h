@@ -21,6 +21,8 @@ Status KopiujPlik(const std::filesystem::path& zrodlo, const std::filesystem::pa
 // Writes the whole file durably: a side file (the name + ".tmp") is written, synced and renamed into place,
 // and the directory synced. A failure leaves the file as it was.
 Status ZapiszPlik(const std::filesystem::path& plik, std::string_view tresc);
+// Puts the file's bytes on the disk.
+Status SynchronizujPlik(const std::filesystem::path& plik);
 // Puts the directory's entries (names created, renamed or removed in it) on the disk.
 Status SynchronizujKatalog(const std::filesystem::path& katalog);
 Status UsunPlik(const std::filesystem::path& plik);
