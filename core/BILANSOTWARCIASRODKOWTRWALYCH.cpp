@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
-#include <vector>
 #include <optional>
-#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "core/PublikowanaNazwa.h"
@@ -127,8 +127,9 @@ std::vector<Dokument> zmianyDoPrzeniesienia(const fs::path& cKatalog, int nRok) 
     return dokumenty;
 }
 
-// The list goes to the disk before either year is changed.
+// The list goes to the disk before either year is changed; nothing to carry leaves no list.
 runtime::Status zapiszRozliczone(const fs::path& cKatalog, const std::vector<Dokument>& dokumenty) {
+    if (dokumenty.empty()) return BilansOtwarcia::zapomnijRozliczone(cKatalog);
     std::string tresc;
     for (const Dokument& d : dokumenty) tresc += wpis(d) + "\n";
     return runtime::ZapiszPlik(plikRozliczonych(cKatalog), tresc);
@@ -227,14 +228,6 @@ runtime::Status utworzTabele(const fs::path& cKatalogNowy) {
     return runtime::Sukces();
 }
 
-runtime::Status przemianuj(const fs::path& z, const fs::path& na) {
-    trisko::PulaZbiorow::zapomnij(na);
-    std::error_code ec;
-    fs::rename(z, na, ec);
-    if (ec) return runtime::Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
-    return runtime::Sukces();
-}
-
 bool plikDanych(const std::string& plik) { return runtime::PasujeDoWzorca(plik, "*.dbf"); }
 
 // The built tables take the place of the next year's once they are whole on the disk. A table goes
@@ -253,8 +246,10 @@ runtime::Status przeniesTabele(const fs::path& cBudowa, const fs::path& cKatalog
             if (auto s = trisko::DeleteFile(cKatalogNowy / plik); !s) return s;
         std::vector<std::string> nowe = runtime::Directory(cBudowa / cWzorzec);
         std::stable_partition(nowe.begin(), nowe.end(), [](const std::string& p) { return !plikDanych(p); });
-        for (const std::string& plik : nowe)
-            if (auto s = przemianuj(cBudowa / plik, cKatalogNowy / plik); !s) return s;
+        for (const std::string& plik : nowe) {
+            trisko::PulaZbiorow::zapomnij(cKatalogNowy / plik);
+            if (auto s = runtime::Przemianuj(cBudowa / plik, cKatalogNowy / plik); !s) return s;
+        }
     }
     if (auto s = runtime::SynchronizujKatalog(cKatalogNowy); !s) return s;
     return trisko::RemoveDir(cBudowa);

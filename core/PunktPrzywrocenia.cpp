@@ -25,13 +25,6 @@ std::vector<std::string> plikiDanych(const fs::path& katalog, std::string_view t
     return runtime::Directory(katalog / (std::string(tabela) + ".db*"));
 }
 
-Status przemianuj(const fs::path& z, const fs::path& na) {
-    std::error_code ec;
-    fs::rename(z, na, ec);
-    if (ec) return Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
-    return runtime::Sukces();
-}
-
 fs::path obok(const fs::path& punkt, const char* przyrostek) {
     fs::path w = punkt;
     w += przyrostek;
@@ -44,7 +37,7 @@ Status usunPunkt(const fs::path& punkt) {
     const fs::path usuwany = obok(punkt, ".usuwany");
     if (auto s = trisko::RemoveDir(usuwany); !s) return s;
     if (!runtime::KatalogIstnieje(punkt)) return runtime::Sukces();
-    if (auto s = przemianuj(punkt, usuwany); !s) return s;
+    if (auto s = runtime::Przemianuj(punkt, usuwany); !s) return s;
     if (auto s = runtime::SynchronizujKatalog(punkt.parent_path()); !s) return s;
     return trisko::RemoveDir(usuwany);
 }
@@ -79,7 +72,7 @@ Status PunktPrzywrocenia::utworz(int nMiesiac) {
     // The copies and their names are on the disk before the point takes its name, and the name before
     // the run writes the tables.
     if (wynik) wynik = runtime::SynchronizujKatalog(boczny);
-    if (wynik) wynik = przemianuj(boczny, cel);
+    if (wynik) wynik = runtime::Przemianuj(boczny, cel);
     if (wynik) wynik = runtime::SynchronizujKatalog(katalogDanych());
     if (!wynik) trisko::RemoveDir(boczny);
     return wynik;
@@ -127,7 +120,7 @@ Status PunktPrzywrocenia::przywroc(const fs::path& cKatalog) {
 
     for (size_t i = 0; i < kopie.size(); ++i) {
         trisko::PulaZbiorow::zapomnij(kopie[i].second);
-        if (auto s = przemianuj(kopie[i].first, kopie[i].second); !s) {
+        if (auto s = runtime::Przemianuj(kopie[i].first, kopie[i].second); !s) {
             kopie.erase(kopie.begin(), kopie.begin() + static_cast<std::ptrdiff_t>(i));
             usunKopie();
             return s;

@@ -187,6 +187,13 @@ Status SynchronizujKatalog(const fs::path& katalog) {
     return Sukces();
 }
 
+Status Przemianuj(const fs::path& z, const fs::path& na) {
+    std::error_code ec;
+    fs::rename(z, na, ec);
+    if (ec) return Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
+    return Sukces();
+}
+
 Status UsunPlik(const fs::path& plik) {
     std::error_code ec;
     if (fs::is_directory(plik, ec))

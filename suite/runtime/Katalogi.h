@@ -25,6 +25,8 @@ Status ZapiszPlik(const std::filesystem::path& plik, std::string_view tresc);
 Status SynchronizujPlik(const std::filesystem::path& plik);
 // Puts the directory's entries (names created, renamed or removed in it) on the disk.
 Status SynchronizujKatalog(const std::filesystem::path& katalog);
+// Renames a file or directory; an existing target file is replaced at once.
+Status Przemianuj(const std::filesystem::path& z, const std::filesystem::path& na);
 Status UsunPlik(const std::filesystem::path& plik);
 
 // Names of the regular files whose name matches the last component of `wzorzec`, a pattern with `*` and `?`
