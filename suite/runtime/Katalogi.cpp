@@ -120,6 +120,8 @@ Status KopiujPlik(const fs::path& zrodlo, const fs::path& cel) {
     if (!fs::is_regular_file(zrodlo, ec))
         return bladPliku("Nie można skopiować pliku", zrodlo, std::make_error_code(std::errc::no_such_file_or_directory));
     const std::string co = "Nie można skopiować pliku " + zrodlo.string() + " do";
+    // Opening the target would empty the source.
+    if (fs::equivalent(zrodlo, cel, ec)) return bladPliku(co, cel, std::make_error_code(std::errc::file_exists));
     Deskryptor we{::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC)};
     if (we.fd < 0) return bladPliku("Nie można skopiować pliku", zrodlo, std::error_code(errno, std::generic_category()));
     int blad = 0;
