@@ -2,8 +2,10 @@
 // The opening balance of the next year, the module's published function: recreates the next year's
 // DOKUMENT, AMORTYZ and SRODKI, carries every asset still in use at the new year with its base and
 // monthly write-off brought up to date and one "BO" document each, and settles the modernisations and
-// liquidations it carries in the current year. It needs a quiet module: it offers to close the open
-// windows and gives up when the user declines; it closes every table.
+// liquidations it carries in the current year. The next year's tables are built beside them and put in
+// their place once whole, and what it carries is worked out the same way every time, so a balance done
+// again, or after one stopped half way, gives the same next year. It needs a quiet module: it offers to
+// close the open windows and gives up when the user declines; it closes every table.
 #include <filesystem>
 #include <optional>
 

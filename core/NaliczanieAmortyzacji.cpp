@@ -179,7 +179,7 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
             trisko::Niepowodzenie("Amortyzacja miesiąca " + runtime::AllTrim(nazwaMiesiaca(nMiesiac)) + " " +
                                   runtime::Str(nRok, 4) + " została już naliczona.");
             return false;
-        case Przebieg::BezPunktu:
+        case Przebieg::Odmowa:
             return false;
         case Przebieg::Zaniechany:
             return true;
@@ -203,7 +203,7 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
     // copies would hold the month as computed though nothing was.
     if (auto s = sprawdzTabele(); !s) {
         trisko::Niepowodzenie("Nie można naliczyć amortyzacji.\r" + s.blad().komunikat);
-        return Przebieg::BezPunktu;
+        return Przebieg::Odmowa;
     }
     if (!trisko::Pytanie("Amortyzacja będzie naliczana za: " + nazwaMiesiaca(nMiesiac) + " " + runtime::Str(nRok, 4) +
                          " rok\r\nJeśli będziesz chciał przywrócić stan środków trwałych z przed naliczenia "
@@ -217,7 +217,7 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
         oczekiwanie.destroy();
         trisko::Niepowodzenie("Nie można utworzyć punktu przywrócenia przed naliczeniem amortyzacji.\r" +
                               s.blad().komunikat);
-        return Przebieg::BezPunktu;
+        return Przebieg::Odmowa;
     }
     try {
         przeliczRejestr(nMiesiac);
@@ -229,7 +229,7 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
             cKomunikat += "\r" + s.blad().komunikat;
         oczekiwanie.destroy();
         trisko::Niepowodzenie(cKomunikat);
-        return Przebieg::BezPunktu;
+        return Przebieg::Odmowa;
     }
     oczekiwanie.destroy();
     return Przebieg::Wykonany;
