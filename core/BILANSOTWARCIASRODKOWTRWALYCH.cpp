@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "core/PublikowanaNazwa.h"
@@ -74,23 +78,72 @@ bool grudzienNaliczony(int nRok) {
     return lPusta ? !pozostaloDoNaliczenia(nRok) : nMiesiac >= 12;
 }
 
-// The asset's unsettled modernisations of the current year, summed; they and its unsettled liquidations
-// are settled. A liquidation carried here is dated in a later year: the asset goes on with its whole
-// base until its liquidation month, so its value is not taken off.
-double rozliczZmiany(const fs::path& cKatalog, const Value& cNrInwen) {
-    double nModernizacje = 0;
-    const std::string cNumer = runtime::RTrim(cNrInwen.tekst());
-    velmor::OtwartyZbior dokumenty(cKatalog / "DOKUMENT", 2);
-    for (trisko::dbSeek(cNrInwen); !trisko::Eof() && runtime::RTrim(FieldGet("NR_INWEN").tekst()) == cNumer;
-         trisko::dbSkip()) {
-        const std::string cDokument = runtime::RTrim(FieldGet("DOKUMENT").tekst());
-        if ((cDokument != "MT" && cDokument != "LT") || FieldGet("ROZLICZ").logiczny()) continue;
-        if (cDokument == "MT") nModernizacje += liczba("WARTOSC");
+// A document of the current year that the balance carries into an asset of the next year. It is
+// listed by record number with its asset and type, which a later run checks before it trusts it.
+struct Dokument {
+    int nRekord;
+    std::string cNrInwen;
+    std::string cTyp;
+    double nWartosc;
+    bool lRozliczony;
+};
+
+std::string wpis(const Dokument& d) { return std::to_string(d.nRekord) + "\t" + d.cNrInwen + "\t" + d.cTyp; }
+
+fs::path plikRozliczonych(const fs::path& cKatalog) { return cKatalog / "BO-ROZLICZONE.TXT"; }
+
+// What an earlier balance of the year settled: it is carried again, as the first time.
+std::set<std::string> wczesniejRozliczone(const fs::path& cKatalog) {
+    std::set<std::string> wpisy;
+    std::ifstream plik(plikRozliczonych(cKatalog));
+    for (std::string linia; std::getline(plik, linia);)
+        if (!linia.empty()) wpisy.insert(linia);
+    return wpisy;
+}
+
+// The modernisations and liquidations of the current year that the balance carries: those of every
+// asset still in use at the new year that are unsettled, or that an earlier balance settled. It is
+// worked out from the current year alone, before anything is written, so that a repeated balance
+// (after one cut off half way, or done again) carries exactly the same.
+std::vector<Dokument> zmianyDoPrzeniesienia(const fs::path& cKatalog, int nRok) {
+    const std::set<std::string> wczesniej = wczesniejRozliczone(cKatalog);
+    std::vector<Dokument> dokumenty;
+    velmor::OtwartyZbior srodki(cKatalog / "SRODKI", 0);
+    for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
+        const runtime::Data dDataLik = FieldGet("DATA_LIK").data();
+        if (!dDataLik.pusta() && dDataLik.rok() <= nRok) continue;
+        const Value cNrInwen = FieldGet("NR_INWEN");
+        const std::string cNumer = runtime::RTrim(cNrInwen.tekst());
+        velmor::OtwartyZbior zmiany(cKatalog / "DOKUMENT", 2);
+        for (trisko::dbSeek(cNrInwen); !trisko::Eof() && runtime::RTrim(FieldGet("NR_INWEN").tekst()) == cNumer;
+             trisko::dbSkip()) {
+            Dokument d{trisko::RecNo(), cNumer, runtime::RTrim(FieldGet("DOKUMENT").tekst()), liczba("WARTOSC"),
+                       FieldGet("ROZLICZ").logiczny()};
+            if (d.cTyp != "MT" && d.cTyp != "LT") continue;
+            if (d.lRozliczony && !wczesniej.contains(wpis(d))) continue;
+            dokumenty.push_back(std::move(d));
+        }
+    }
+    return dokumenty;
+}
+
+// The list goes to the disk before either year is changed; nothing to carry leaves no list.
+runtime::Status zapiszRozliczone(const fs::path& cKatalog, const std::vector<Dokument>& dokumenty) {
+    if (dokumenty.empty()) return BilansOtwarcia::zapomnijRozliczone(cKatalog);
+    std::string tresc;
+    for (const Dokument& d : dokumenty) tresc += wpis(d) + "\n";
+    return runtime::ZapiszPlik(plikRozliczonych(cKatalog), tresc);
+}
+
+void rozliczWBiezacymRoku(const fs::path& cKatalog, const std::vector<Dokument>& dokumenty) {
+    velmor::OtwartyZbior zmiany(cKatalog / "DOKUMENT", 0);
+    for (const Dokument& d : dokumenty) {
+        if (d.lRozliczony) continue;
+        trisko::dbGoto(d.nRekord);
         trisko::ForceRecLock();
         FieldPut("ROZLICZ", true);
         trisko::RecUnlock();
     }
-    return nModernizacje;
 }
 
 // The monthly write-off of the new year; a declining-balance asset whose straight-line write-off is no
@@ -137,8 +190,10 @@ void dopiszBO(const fs::path& cKatalogNowy, int nNowyRok) {
 }
 
 // Every asset of the new SRODKI, in record order: the liquidated ones go, the others are brought up to
-// date and get their "BO".
-void przeniesSrodki(const fs::path& cKatalog, const fs::path& cKatalogNowy, int nRok) {
+// date, with the sum of their carried modernisations, and get their "BO". A liquidation carried is
+// dated in a later year: the asset goes on with its whole base until its liquidation month, so its
+// value is not taken off.
+void przeniesSrodki(const std::map<std::string, double>& modernizacje, const fs::path& cKatalogNowy, int nRok) {
     const std::string cMiesNamor = runtime::StrZero(nRok + 1, 4) + "01";
     velmor::OtwartyZbior srodki(cKatalogNowy / "Srodki", 0);
     for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
@@ -148,7 +203,8 @@ void przeniesSrodki(const fs::path& cKatalog, const fs::path& cKatalogNowy, int 
             trisko::UsunRekord();
             continue;
         }
-        const double nModernizacje = rozliczZmiany(cKatalog, FieldGet("NR_INWEN"));
+        const auto it = modernizacje.find(runtime::RTrim(FieldGet("NR_INWEN").tekst()));
+        const double nModernizacje = it == modernizacje.end() ? 0.0 : it->second;
         trisko::ForceRecLock();
         FieldPut("WART_INWEN", std::max(0.0, liczba("WART_INWEN") + nModernizacje));
         FieldPut("MIES_NAMOR", cMiesNamor);
@@ -158,17 +214,45 @@ void przeniesSrodki(const fs::path& cKatalog, const fs::path& cKatalogNowy, int 
     }
 }
 
-// The tables of the new year, created empty from the dictionary.
+// The tables of the new year, created empty from the dictionary in the directory where they are built.
 runtime::Status utworzTabele(const fs::path& cKatalogNowy) {
     trisko::PulaZbiorow::zamknijWszystkie();
+    if (auto s = trisko::RemoveDir(cKatalogNowy); !s) return s;
+    if (auto s = runtime::MakeDir(cKatalogNowy); !s) return s;
     for (std::string_view tabela : kTabele) {
         const fs::path sciezka = cKatalogNowy / std::string(tabela);
-        if (auto s = trisko::XdlDelete(sciezka); !s) return s;
         if (auto s = trisko::XdlCreate(sciezka, tabela); !s) return s;
         if (auto s = trisko::XdlCreateIndexes(sciezka, tabela); !s) return s;
     }
     trisko::PulaZbiorow::zamknijWszystkie();
     return runtime::Sukces();
+}
+
+bool plikDanych(const std::string& plik) { return runtime::PasujeDoWzorca(plik, "*.dbf"); }
+
+// The built tables take the place of the next year's once they are whole on the disk. A table goes
+// data file first and comes data file last, so that stopped anywhere each table of the next year is its
+// old one, its new one, or not there; never a data file with another table's memo file.
+runtime::Status przeniesTabele(const fs::path& cBudowa, const fs::path& cKatalogNowy) {
+    trisko::PulaZbiorow::zamknijWszystkie();
+    for (const std::string& plik : runtime::Directory(cBudowa / "*.*"))
+        if (auto s = runtime::SynchronizujPlik(cBudowa / plik); !s) return s;
+    if (auto s = runtime::SynchronizujKatalog(cBudowa); !s) return s;
+    for (std::string_view tabela : kTabele) {
+        const std::string cWzorzec = std::string(tabela) + ".*";
+        std::vector<std::string> stare = runtime::Directory(cKatalogNowy / cWzorzec);
+        std::stable_partition(stare.begin(), stare.end(), plikDanych);
+        for (const std::string& plik : stare)
+            if (auto s = trisko::DeleteFile(cKatalogNowy / plik); !s) return s;
+        std::vector<std::string> nowe = runtime::Directory(cBudowa / cWzorzec);
+        std::stable_partition(nowe.begin(), nowe.end(), [](const std::string& p) { return !plikDanych(p); });
+        for (const std::string& plik : nowe) {
+            trisko::PulaZbiorow::zapomnij(cKatalogNowy / plik);
+            if (auto s = runtime::Przemianuj(cBudowa / plik, cKatalogNowy / plik); !s) return s;
+        }
+    }
+    if (auto s = runtime::SynchronizujKatalog(cKatalogNowy); !s) return s;
+    return trisko::RemoveDir(cBudowa);
 }
 
 Wynik utworzBilans() {
@@ -197,14 +281,28 @@ Wynik utworzBilans() {
                          cNowyRok + " rok?"))
         return {Koniec::Zaniechany, ""};
 
-    // A table left behind would take the imported records on top of its own.
-    if (auto s = utworzTabele(cKatalogNowy); !s)
+    // The current year's documents are settled last, once the next year holds them; what is carried is
+    // listed first, so a balance stopped anywhere is completed by running it again.
+    const std::vector<Dokument> dokumenty = zmianyDoPrzeniesienia(cKatalog, nRok);
+    std::map<std::string, double> modernizacje;
+    for (const Dokument& d : dokumenty)
+        if (d.cTyp == "MT") modernizacje[d.cNrInwen] += d.nWartosc;
+    trisko::PulaZbiorow::zamknijWszystkie();
+    if (auto s = zapiszRozliczone(cKatalog, dokumenty); !s)
+        return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
+    // The new year is built beside its tables, which it replaces when it is whole.
+    const fs::path cBudowa = cKatalogNowy / "BO-BUDOWA.tmp";
+    if (auto s = utworzTabele(cBudowa); !s)
         return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
     {
-        velmor::OtwartyZbior srodki(cKatalogNowy / "Srodki");
+        velmor::OtwartyZbior srodki(cBudowa / "Srodki");
         trisko::DbImport(cKatalog / ("Srodki." + trisko::DbComponentDataExt(trisko::DomyslnySilnik())));
     }
-    przeniesSrodki(cKatalog, cKatalogNowy, nRok);
+    przeniesSrodki(modernizacje, cBudowa, nRok);
+    if (auto s = przeniesTabele(cBudowa, cKatalogNowy); !s)
+        return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
+    rozliczWBiezacymRoku(cKatalog, dokumenty);
+    trisko::PulaZbiorow::zapiszWszystko();
     return {Koniec::Utworzony, ""};
 }
 
@@ -246,6 +344,14 @@ bool BILANSOTWARCIASRODKOWTRWALYCH(std::optional<bool> lKomunikat) {
     }
     if (lKomunikat.value_or(true)) trisko::Powiadomienie("Bilans otwarcia środków trwałych został utworzony.");
     return true;
+}
+
+runtime::Status BilansOtwarcia::zapomnijRozliczone(const fs::path& cKatalog) {
+    const fs::path plik = plikRozliczonych(cKatalog);
+    std::error_code ec;
+    if (!fs::exists(plik, ec)) return runtime::Sukces();
+    if (auto s = runtime::UsunPlik(plik); !s) return s;
+    return runtime::SynchronizujKatalog(cKatalog);
 }
 
 namespace {

@@ -13,8 +13,10 @@
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
+#include "suite/trisko/Xdl.h"
 #include "suite/trisko/ZapytanieXql.h"
 #include "suite/velmor/Napis.h"
 #include "suite/velmor/OknoModalne.h"
@@ -96,6 +98,14 @@ void oznaczMiesiac(int nMiesiac) {
     trisko::RecUnlock();
 }
 
+// Every table of the run opens, its memo file included.
+runtime::Status sprawdzTabele() {
+    for (std::string_view tabela : PunktPrzywrocenia::Tabele)
+        if (auto s = trisko::XdlCreateIndexes(runtime::pub().KatalogDanych / std::string(tabela), tabela); !s)
+            return s;
+    return runtime::Sukces();
+}
+
 void rozliczLikwidacje() {
     trisko::ZapytanieXql likwidacje("FROM DOKUMENT WHERE ROK={1} AND DOKUMENT={2}", runtime::pub().RokKsiegowy,
                                     Value("LT"));
@@ -169,7 +179,7 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
             trisko::Niepowodzenie("Amortyzacja miesiąca " + runtime::AllTrim(nazwaMiesiaca(nMiesiac)) + " " +
                                   runtime::Str(nRok, 4) + " została już naliczona.");
             return false;
-        case Przebieg::BezPunktu:
+        case Przebieg::Odmowa:
             return false;
         case Przebieg::Zaniechany:
             return true;
@@ -189,6 +199,12 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
     if (nMiesiac <= FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji() ||
         runtime::KatalogIstnieje(PunktPrzywrocenia::katalog(nMiesiac)))
         return Przebieg::JuzNaliczony;
+    // A table that does not open stops the run before anything is asked or copied: a point of damaged
+    // copies would hold the month as computed though nothing was.
+    if (auto s = sprawdzTabele(); !s) {
+        trisko::Niepowodzenie("Nie można naliczyć amortyzacji.\r" + s.blad().komunikat);
+        return Przebieg::Odmowa;
+    }
     if (!trisko::Pytanie("Amortyzacja będzie naliczana za: " + nazwaMiesiaca(nMiesiac) + " " + runtime::Str(nRok, 4) +
                          " rok\r\nJeśli będziesz chciał przywrócić stan środków trwałych z przed naliczenia "
                          "amortyzacji skorzystaj z opcji:\r\nWycofywanie naliczonych miesięcznych odpisów "
@@ -201,9 +217,26 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
         oczekiwanie.destroy();
         trisko::Niepowodzenie("Nie można utworzyć punktu przywrócenia przed naliczeniem amortyzacji.\r" +
                               s.blad().komunikat);
-        return Przebieg::BezPunktu;
+        return Przebieg::Odmowa;
     }
-    const int nMiesiacRoku = nRok * 100 + nMiesiac;
+    try {
+        przeliczRejestr(nMiesiac);
+    } catch (const runtime::BladWykonania& e) {
+        // The tables go back to the point, which goes with them: the month is free to run again.
+        trisko::PulaZbiorow::zamknijWszystkie();
+        std::string cKomunikat = "Nie można naliczyć amortyzacji.\r" + std::string(e.what());
+        if (auto s = PunktPrzywrocenia::przywroc(PunktPrzywrocenia::katalog(nMiesiac)); !s)
+            cKomunikat += "\r" + s.blad().komunikat;
+        oczekiwanie.destroy();
+        trisko::Niepowodzenie(cKomunikat);
+        return Przebieg::Odmowa;
+    }
+    oczekiwanie.destroy();
+    return Przebieg::Wykonany;
+}
+
+void NaliczanieAmortyzacji::przeliczRejestr(int nMiesiac) {
+    const int nMiesiacRoku = runtime::pub().RokKsiegowy * 100 + nMiesiac;
     {
         velmor::OtwartyZbior srodki("SRODKI");
         for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
@@ -224,8 +257,7 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
     }
     oznaczMiesiac(nMiesiac);
     rozliczLikwidacje();
-    oczekiwanie.destroy();
-    return Przebieg::Wykonany;
+    trisko::PulaZbiorow::zapiszWszystko();
 }
 
 void NaliczanieAmortyzacji::dodajAmortyzacje(std::string_view cNrInwen, std::string_view cGrRodz,

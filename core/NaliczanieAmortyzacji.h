@@ -24,14 +24,17 @@ public:
 
     // Computes month nMiesiac (1 to 12) of RokKsiegowy for every asset behind a restore point. .F. when
     // refused: the section not entered, the month already computed (or left half computed by an
-    // interrupted run, whose restore point is still there), the restore point not made. .T. when the
-    // user declined or the run is done.
+    // interrupted run, whose restore point is still there), a table that does not open, the restore
+    // point not made, or a failure while computing (the tables are then put back from the point and the
+    // point removed). .T. when the user declined or the run is done.
     bool WykonajAmortyzacje(int nMiesiac);
 
 private:
-    enum class Przebieg { JuzNaliczony, Zaniechany, BezPunktu, Wykonany };
+    enum class Przebieg { JuzNaliczony, Zaniechany, Odmowa, Wykonany };
     // The run inside the multi-user section.
     static Przebieg nalicz(int nMiesiac);
+    // Computes the month over the register, marks it and settles the year's liquidations.
+    static void przeliczRejestr(int nMiesiac);
     // Appends the asset's write-off record of the month in a work area of its own.
     static void dodajAmortyzacje(std::string_view cNrInwen, std::string_view cGrRodz, std::string_view cNazwa,
                                  int nMiesiac, double nWartInwen, double nUmorzenie, int nAmortyz, double nWartosc);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/BILANSOTWARCIASRODKOWTRWALYCH.h"
 #include "suite/runtime/Katalogi.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
@@ -24,11 +25,21 @@ std::vector<std::string> plikiDanych(const fs::path& katalog, std::string_view t
     return runtime::Directory(katalog / (std::string(tabela) + ".db*"));
 }
 
-Status przemianuj(const fs::path& z, const fs::path& na) {
-    std::error_code ec;
-    fs::rename(z, na, ec);
-    if (ec) return Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
-    return runtime::Sukces();
+fs::path obok(const fs::path& punkt, const char* przyrostek) {
+    fs::path w = punkt;
+    w += przyrostek;
+    return w;
+}
+
+// A point goes under another name first: a removal cut short leaves no part of a point under a point's
+// name, where it would hold its month as computed and be refused as damaged.
+Status usunPunkt(const fs::path& punkt) {
+    const fs::path usuwany = obok(punkt, ".usuwany");
+    if (auto s = trisko::RemoveDir(usuwany); !s) return s;
+    if (!runtime::KatalogIstnieje(punkt)) return runtime::Sukces();
+    if (auto s = runtime::Przemianuj(punkt, usuwany); !s) return s;
+    if (auto s = runtime::SynchronizujKatalog(punkt.parent_path()); !s) return s;
+    return trisko::RemoveDir(usuwany);
 }
 
 }  // namespace
@@ -45,10 +56,10 @@ Status PunktPrzywrocenia::utworz(int nMiesiac) {
     // The files as every area has written them.
     trisko::PulaZbiorow::zapiszWszystko();
     const fs::path cel = katalog(nMiesiac);
-    fs::path boczny = cel;
-    boczny += ".tmp";
-    // What an interrupted run left behind is no point.
+    const fs::path boczny = obok(cel, ".tmp");
+    // What an interrupted run or withdrawal left behind is no point.
     if (auto s = trisko::RemoveDir(boczny); !s) return s;
+    if (auto s = trisko::RemoveDir(obok(cel, ".usuwany")); !s) return s;
     if (auto s = runtime::MakeDir(boczny); !s) return s;
     Status wynik = runtime::Sukces();
     for (std::string_view tabela : Tabele) {
@@ -58,7 +69,11 @@ Status PunktPrzywrocenia::utworz(int nMiesiac) {
         }
         if (!wynik) break;
     }
-    if (wynik) wynik = przemianuj(boczny, cel);
+    // The copies and their names are on the disk before the point takes its name, and the name before
+    // the run writes the tables.
+    if (wynik) wynik = runtime::SynchronizujKatalog(boczny);
+    if (wynik) wynik = runtime::Przemianuj(boczny, cel);
+    if (wynik) wynik = runtime::SynchronizujKatalog(katalogDanych());
     if (!wynik) trisko::RemoveDir(boczny);
     return wynik;
 }
@@ -91,8 +106,13 @@ Status PunktPrzywrocenia::przywroc(const fs::path& cKatalog) {
         }
     }
 
+    if (auto s = runtime::SynchronizujKatalog(dane); !s) {
+        usunKopie();
+        return s;
+    }
+
     for (int m = miesiac(cKatalog) + 1; m <= 12; ++m) {
-        if (auto s = trisko::RemoveDir(katalog(m)); !s) {
+        if (auto s = usunPunkt(katalog(m)); !s) {
             usunKopie();
             return s;
         }
@@ -100,12 +120,13 @@ Status PunktPrzywrocenia::przywroc(const fs::path& cKatalog) {
 
     for (size_t i = 0; i < kopie.size(); ++i) {
         trisko::PulaZbiorow::zapomnij(kopie[i].second);
-        if (auto s = przemianuj(kopie[i].first, kopie[i].second); !s) {
+        if (auto s = runtime::Przemianuj(kopie[i].first, kopie[i].second); !s) {
             kopie.erase(kopie.begin(), kopie.begin() + static_cast<std::ptrdiff_t>(i));
             usunKopie();
             return s;
         }
     }
+    if (auto s = runtime::SynchronizujKatalog(dane); !s) return s;
     // Whatever else belongs to the tables (another spelling of a name, a memo file the point has not,
     // index files) goes.
     for (std::string_view tabela : Tabele)
@@ -119,5 +140,7 @@ Status PunktPrzywrocenia::przywroc(const fs::path& cKatalog) {
         if (auto s = trisko::XdlStructureUpdate(sciezka); !s) return s;
         if (auto s = trisko::XdlCreateIndexes(sciezka, tabela); !s) return s;
     }
-    return trisko::RemoveDir(cKatalog);
+    // The documents are back as they were before any opening balance settled them.
+    if (auto s = BilansOtwarcia::zapomnijRozliczone(dane); !s) return s;
+    return usunPunkt(cKatalog);
 }

@@ -4,8 +4,8 @@
 // computed. The run makes it; the withdrawal checks it, puts it back and removes it.
 //
 // Both sides stay safe when the process is killed half way: a point takes its name only once every copy
-// is complete, and a withdrawal deletes nothing before the point's files are checked and copied beside
-// the tables.
+// is complete (and synced), a withdrawal deletes nothing before the point's files are checked and copied
+// beside the tables, and a point loses its name before its files are removed.
 #include <array>
 #include <filesystem>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "suite/runtime/Katalogi.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,12 +71,131 @@ Status UsunKatalog(const fs::path& katalog) {
     return Sukces();
 }
 
+namespace {
+
+// A descriptor closed at the end of its scope.
+struct Deskryptor {
+    int fd = -1;
+    ~Deskryptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool brakMiejsca(int blad) { return blad == ENOSPC || blad == EDQUOT || blad == EFBIG; }
+
+// The failure of writing a file: a full disk (or a file the disk cannot hold) is named as such, with
+// the directory that has no room.
+Blad bladZapisu(const std::string& co, const fs::path& cel, int blad) {
+    if (brakMiejsca(blad)) {
+        fs::path katalog = cel.parent_path();
+        if (katalog.empty()) katalog = ".";
+        return Blad{co + " " + cel.string() + ": brak miejsca na dysku w katalogu " + katalog.string()};
+    }
+    return bladPliku(co, cel, std::error_code(blad, std::generic_category()));
+}
+
+// Writes all ile bytes; a short write goes on from where it stopped, so the error that ends it is the
+// one the disk gives (a full disk, not an unexplained short copy).
+int zapiszCale(int fd, const char* dane, size_t ile) {
+    while (ile > 0) {
+        const ssize_t n = ::write(fd, dane, ile);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return ENOSPC;
+        dane += n;
+        ile -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int synchronizuj(int fd) {
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return errno;
+    return 0;
+}
+
+}  // namespace
+
 Status KopiujPlik(const fs::path& zrodlo, const fs::path& cel) {
     std::error_code ec;
     if (!fs::is_regular_file(zrodlo, ec))
         return bladPliku("Nie można skopiować pliku", zrodlo, std::make_error_code(std::errc::no_such_file_or_directory));
-    fs::copy_file(zrodlo, cel, fs::copy_options::overwrite_existing, ec);
-    if (ec) return bladPliku("Nie można skopiować pliku " + zrodlo.string() + " do", cel, ec);
+    const std::string co = "Nie można skopiować pliku " + zrodlo.string() + " do";
+    // Opening the target would empty the source.
+    if (fs::equivalent(zrodlo, cel, ec)) return bladPliku(co, cel, std::make_error_code(std::errc::file_exists));
+    Deskryptor we{::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (we.fd < 0) return bladPliku("Nie można skopiować pliku", zrodlo, std::error_code(errno, std::generic_category()));
+    int blad = 0;
+    {
+        Deskryptor wy{::open(cel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+        if (wy.fd < 0) return bladPliku(co, cel, std::error_code(errno, std::generic_category()));
+        std::vector<char> bufor(1 << 16);
+        for (;;) {
+            const ssize_t n = ::read(we.fd, bufor.data(), bufor.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                blad = errno;
+                break;
+            }
+            if (n == 0) break;
+            if ((blad = zapiszCale(wy.fd, bufor.data(), static_cast<size_t>(n))) != 0) break;
+        }
+        if (blad == 0) blad = synchronizuj(wy.fd);
+        if (blad == 0 && ::close(wy.fd) != 0) blad = errno;
+        wy.fd = -1;
+    }
+    if (blad != 0) {
+        // What was written of the copy is no copy.
+        fs::remove(cel, ec);
+        return bladZapisu(co, cel, blad);
+    }
+    return Sukces();
+}
+
+Status ZapiszPlik(const fs::path& plik, std::string_view tresc) {
+    const std::string co = "Nie można zapisać pliku";
+    fs::path boczny = plik;
+    boczny += ".tmp";
+    int blad = 0;
+    {
+        Deskryptor wy{::open(boczny.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+        if (wy.fd < 0) return bladPliku(co, plik, std::error_code(errno, std::generic_category()));
+        blad = zapiszCale(wy.fd, tresc.data(), tresc.size());
+        if (blad == 0) blad = synchronizuj(wy.fd);
+        if (blad == 0 && ::close(wy.fd) != 0) blad = errno;
+        wy.fd = -1;
+    }
+    std::error_code ec;
+    if (blad == 0) {
+        fs::rename(boczny, plik, ec);
+        if (!ec) return SynchronizujKatalog(plik.parent_path());
+        blad = ec.value();
+    }
+    fs::remove(boczny, ec);
+    return bladZapisu(co, plik, blad);
+}
+
+Status SynchronizujPlik(const fs::path& plik) {
+    Deskryptor d{::open(plik.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (d.fd < 0 || synchronizuj(d.fd) != 0)
+        return bladPliku("Nie można zapisać na dysku pliku", plik, std::error_code(errno, std::generic_category()));
+    return Sukces();
+}
+
+Status SynchronizujKatalog(const fs::path& katalog) {
+    const fs::path k = katalog.empty() ? fs::path(".") : katalog;
+    Deskryptor d{::open(k.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd < 0 || synchronizuj(d.fd) != 0)
+        return bladPliku("Nie można zapisać na dysku katalogu", k, std::error_code(errno, std::generic_category()));
+    return Sukces();
+}
+
+Status Przemianuj(const fs::path& z, const fs::path& na) {
+    std::error_code ec;
+    fs::rename(z, na, ec);
+    if (ec) return Blad{"Nie można zmienić nazwy " + z.string() + " na " + na.string() + ": " + ec.message()};
     return Sukces();
 }
 

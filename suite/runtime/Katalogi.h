@@ -15,8 +15,18 @@ bool KatalogIstnieje(const std::filesystem::path& katalog);
 Status MakeDir(const std::filesystem::path& katalog);
 // Removes the directory with everything in it.
 Status UsunKatalog(const std::filesystem::path& katalog);
-// Copies a regular file; an existing target is replaced.
+// Copies a regular file; an existing target is replaced. The copy is on the disk when this returns (synced);
+// a copy that fails is removed, and a full disk is told as "brak miejsca na dysku" with the directory.
 Status KopiujPlik(const std::filesystem::path& zrodlo, const std::filesystem::path& cel);
+// Writes the whole file durably: a side file (the name + ".tmp") is written, synced and renamed into place,
+// and the directory synced. A failure leaves the file as it was.
+Status ZapiszPlik(const std::filesystem::path& plik, std::string_view tresc);
+// Puts the file's bytes on the disk.
+Status SynchronizujPlik(const std::filesystem::path& plik);
+// Puts the directory's entries (names created, renamed or removed in it) on the disk.
+Status SynchronizujKatalog(const std::filesystem::path& katalog);
+// Renames a file or directory; an existing target file is replaced at once.
+Status Przemianuj(const std::filesystem::path& z, const std::filesystem::path& na);
 Status UsunPlik(const std::filesystem::path& plik);
 
 // A new directory in `w` that only this user may enter (mode 0700), made atomically under a name that

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +71,57 @@ TEST_F(Katalogi, KopiowanieIUsuwaniePlikow) {
     fs::create_directory(tmp / "kat");
     EXPECT_FALSE(runtime::UsunPlik(tmp / "kat").ok());
     EXPECT_TRUE(fs::exists(tmp / "kat"));
+}
+
+TEST_F(Katalogi, KopiaNaSiebieNieNiszczyPliku) {
+    zapisz(tmp / "a.dbf", "dane");
+    EXPECT_FALSE(runtime::KopiujPlik(tmp / "a.dbf", tmp / "a.dbf").ok());
+    EXPECT_EQ(czytaj(tmp / "a.dbf"), "dane");
+}
+
+// The file size limit stands for a full disk: writes past it fail as they would on one.
+class PelnyDysk : public Katalogi {
+protected:
+    void ogranicz() {
+        getrlimit(RLIMIT_FSIZE, &dawny);
+        poprzedni = signal(SIGXFSZ, SIG_IGN);
+        ograniczony = true;
+        const rlimit maly{4096, dawny.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &maly);
+    }
+    void TearDown() override {
+        if (!ograniczony) return;
+        setrlimit(RLIMIT_FSIZE, &dawny);
+        signal(SIGXFSZ, poprzedni);
+    }
+    rlimit dawny{};
+    void (*poprzedni)(int) = nullptr;
+    bool ograniczony = false;
+};
+
+TEST_F(PelnyDysk, KopiaNazywaBrakMiejscaIZnika) {
+    zapisz(tmp / "a.dbf", std::string(3000, 'x') + std::string(3000, 'y'));
+    fs::create_directory(tmp / "ST-03.tmp");
+    ogranicz();
+    const auto s = runtime::KopiujPlik(tmp / "a.dbf", tmp / "ST-03.tmp" / "a.dbf");
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.blad().komunikat, "Nie można skopiować pliku " + (tmp / "a.dbf").string() + " do " +
+                                      (tmp / "ST-03.tmp" / "a.dbf").string() + ": brak miejsca na dysku w katalogu " +
+                                      (tmp / "ST-03.tmp").string());
+    EXPECT_FALSE(fs::exists(tmp / "ST-03.tmp" / "a.dbf"));
+}
+
+TEST_F(PelnyDysk, ZapisZostawiaDawnyPlik) {
+    zapisz(tmp / "lista.txt", "dawna");
+    ogranicz();
+    const auto s = runtime::ZapiszPlik(tmp / "lista.txt", std::string(6000, 'z'));
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.blad().komunikat.find("brak miejsca na dysku w katalogu " + tmp.sciezka().string()), std::string::npos)
+        << s.blad().komunikat;
+    EXPECT_EQ(czytaj(tmp / "lista.txt"), "dawna");
+    EXPECT_EQ(runtime::Directory(tmp / "*.*"), Nazwy{"lista.txt"});
+    ASSERT_TRUE(runtime::ZapiszPlik(tmp / "lista.txt", "nowa").ok());
+    EXPECT_EQ(czytaj(tmp / "lista.txt"), "nowa");
 }
 
 struct Wzorzec {

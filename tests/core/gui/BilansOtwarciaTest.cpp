@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.srodek("ST/1", {{"MIES_NAMOR", "202406"}, {"DATA_LIK", t.dzien(3, 3)}});
                                },
                                false},
+                      // Carried in by an opening balance and never computed: its "BO" is unsettled.
+                      Grudzien{"BezOdpisowSrodekOdStyczniaZBilansuOtwarcia",
+                               [](TestGrudnia& t) {
+                                   t.srodek("ST/1", {{"MIES_NAMOR", "202501"}});
+                                   t.dokument("ST/1", "BO", t.dzien(1, 1));
+                               },
+                               false},
                       Grudzien{"OstatniListopad",
                                [](TestGrudnia& t) {
                                    t.dopiszDo("AMORTYZ", {{"MSC_AMO", 11}});
@@ -223,6 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       1,
                       100},
+        Przeniesienie{"LiniowaZeWspolczynnikiem",
+                      {{"WART_INWEN", 12000.0}, {"ST_AMORT", 10.0}, {"WSKAZNIK", 1.5}, {"MIES_OA", 100.0}},
+                      12000,
+                      1,
+                      1.5,
+                      150},
         Przeniesienie{"JednorazowaBezZmian", {{"AMORTYZ", 3}, {"MIES_OA", 55.5}}, 12000, 3, 1, 55.5},
         Przeniesienie{"BrakBezZmian", {{"AMORTYZ", 0}, {"MIES_OA", 12.0}}, 12000, 0, 1, 12},
         Przeniesienie{
@@ -352,3 +365,107 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
+
+namespace {
+
+// The balance as the host calls it by its published name, answered yes, without the closing notice.
+void bilansPoNazwie(testy::SkryptowaneKomunikaty& komunikaty) {
+    komunikaty.odpowiedz(true);
+    EXPECT_EQ(runtime::rejestr().wywolaj("BILANSOTWARCIASRODKOWTRWALYCH", {Value(false)}), Value(true));
+}
+
+class PowtorzonyBilans : public Bilans {
+protected:
+    // What the next year holds, field by field: the assets and their "BO" documents.
+    std::vector<std::vector<std::string>> nastepnyRok() const {
+        std::vector<std::vector<std::string>> w;
+        for (const char* pole : {"NR_INWEN", "WART_INWEN", "MIES_OA", "AMORTYZ", "WSKAZNIK", "MIES_NAMOR"})
+            w.push_back(kolumnaTabeli("SRODKI", pole, Nastepny));
+        for (const char* pole : {"NR_INWEN", "DOKUMENT", "WART_INWEN", "WARTOSC", "UMORZENIE"})
+            w.push_back(kolumnaTabeli("DOKUMENT", pole, Nastepny));
+        w.push_back(kolumnaTabeli("AMORTYZ", "NR_INWEN", Nastepny));
+        return w;
+    }
+    double podstawaNastepna(const std::string& cNumer) const {
+        const int r = rekordNastepny(cNumer);
+        return r ? pole("SRODKI", r, "WART_INWEN", Nastepny).liczba() : -1;
+    }
+};
+
+}  // namespace
+
+// Done again (by mistake, or after the year was corrected), the balance gives the same next year: the
+// modernisations the first balance settled are carried again, once, beside any entered since.
+TEST_F(PowtorzonyBilans, DrugiBilansDajeTenSamNastepnyRok) {
+    grudzien();
+    srodek("ST/1", {{"UMORZENIE", 2400.0}});
+    srodek("ST/2", {{"AMORTYZ", 2}, {"WSKAZNIK", 2.0}, {"UMORZENIE", 6000.0}});
+    srodek("ST/3", {{"DATA_LIK", dzien(15, 1, Nastepny)}});
+    const int mt = dokument("ST/1", "MT", dzien(10, 12), {{"WARTOSC", 6000.0}});
+    const int lt = dokument("ST/3", "LT", dzien(15, 1, Nastepny), {{"WARTOSC", 4000.0}});
+    dokument("ST/2", "MT", dzien(10, 12), {{"WARTOSC", -500.0}});
+    bilansPoNazwie(komunikaty);
+    const auto pierwszy = nastepnyRok();
+    EXPECT_EQ(podstawaNastepna("ST/1"), 18000.0);
+    EXPECT_EQ(podstawaNastepna("ST/2"), 11500.0);
+    EXPECT_EQ(podstawaNastepna("ST/3"), 12000.0);
+    EXPECT_TRUE(pole("DOKUMENT", mt, "ROZLICZ").logiczny());
+    EXPECT_TRUE(pole("DOKUMENT", lt, "ROZLICZ").logiczny());
+
+    bilansPoNazwie(komunikaty);
+    EXPECT_EQ(nastepnyRok(), pierwszy);
+    EXPECT_EQ(podstawaNastepna("ST/1"), 18000.0);
+
+    // A modernisation entered since is carried beside the earlier one.
+    dokument("ST/1", "MT", dzien(20, 12), {{"WARTOSC", 1000.0}});
+    bilansPoNazwie(komunikaty);
+    EXPECT_EQ(podstawaNastepna("ST/1"), 19000.0);
+    EXPECT_EQ(podstawaNastepna("ST/2"), 11500.0);
+    bilansPoNazwie(komunikaty);
+    EXPECT_EQ(podstawaNastepna("ST/1"), 19000.0);
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+}
+
+// December withdrawn after a balance, a modernisation of November entered again and December computed
+// anew, which takes it into the base: the balance done again carries it once, in that base.
+TEST_F(PowtorzonyBilans, PoWycofaniuGrudniaModernizacjaLiczonaRaz) {
+    srodek("ST/1");
+    for (int m = 1; m <= 11; ++m) dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/1"}, {"MSC_AMO", m}});
+    naliczDialogiem(12);
+    const testy::PolaRekordu modernizacja = {{"WARTOSC", 1200.0}};
+    dokument("ST/1", "MT", dzien(10, 11), modernizacja);
+    bilansPoNazwie(komunikaty);
+    EXPECT_EQ(podstawaNastepna("ST/1"), 13200.0);
+
+    komunikaty.odpowiedz(true);
+    auto wycofywanie = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno("Wycofywanie amortyzacji");
+    ASSERT_NE(dialog, nullptr);
+    nacisnij(*dialog, "OK");
+    ASSERT_EQ(okno("Wycofywanie amortyzacji"), nullptr);
+    EXPECT_EQ(kolumnaTabeli("DOKUMENT", "DOKUMENT"), std::vector<std::string>{});
+
+    dokument("ST/1", "MT", dzien(10, 11), modernizacja);
+    naliczDialogiem(12);
+    EXPECT_EQ(pole("SRODKI", 1, "WART_INWEN"), Value(13200.0));
+    bilansPoNazwie(komunikaty);
+    EXPECT_EQ(podstawaNastepna("ST/1"), 13200.0);
+    komunikaty.wyczysc();
+}
+
+// An unsettled liquidation at the year's end: the asset liquidated in the year is not carried and its
+// liquidation stays as it was; one liquidated ahead of time, in the next year, is carried with its whole
+// base and its liquidation settled.
+TEST_F(Bilans, NierozliczonaLikwidacjaNaKoniecRoku) {
+    grudzien();
+    srodek("ST/1", {{"DATA_LIK", dzien(31, 12)}});
+    const int wRoku = dokument("ST/1", "LT", dzien(31, 12), {{"WARTOSC", 3000.0}});
+    srodek("ST/2", {{"DATA_LIK", dzien(31, 1, Nastepny)}});
+    const int wNastepnym = dokument("ST/2", "LT", dzien(31, 1, Nastepny), {{"WARTOSC", 3000.0}});
+    bilansPoNazwie(komunikaty);
+    EXPECT_EQ(kolumnaTabeli("SRODKI", "NR_INWEN", Nastepny), std::vector<std::string>{"ST/2"});
+    EXPECT_EQ(kolumnaTabeli("DOKUMENT", "NR_INWEN", Nastepny), std::vector<std::string>{"ST/2"});
+    EXPECT_EQ(pole("SRODKI", rekordNastepny("ST/2"), "WART_INWEN", Nastepny), Value(12000.0));
+    EXPECT_FALSE(pole("DOKUMENT", wRoku, "ROZLICZ").logiczny());
+    EXPECT_TRUE(pole("DOKUMENT", wNastepnym, "ROZLICZ").logiczny());
+}

@@ -402,9 +402,111 @@ TEST_F(Naliczanie, KopiaNieudanaNieZostawiaPunktuINicNieLiczy) {
         niepowodzenia()[0].starts_with("Nie można utworzyć punktu przywrócenia przed naliczeniem amortyzacji.\r"))
         << niepowodzenia()[0];
     EXPECT_NE(niepowodzenia()[0].find("SRODKI.dbf"), std::string::npos) << niepowodzenia()[0];
+    EXPECT_TRUE(niepowodzenia()[0].ends_with(": brak miejsca na dysku w katalogu " + (dane() / "ST-03.tmp").string()))
+        << niepowodzenia()[0];
     EXPECT_FALSE(fs::exists(dane() / "ST-03"));
     EXPECT_FALSE(fs::exists(dane() / "ST-03.tmp"));
     EXPECT_EQ(plikiTabel(dane()), przed);
+}
+
+struct Uszkodzenie {
+    const char* nazwa;
+    const char* plik;  // damaged, and named in the message
+    std::function<void(const fs::path&)> uszkodz;
+};
+
+void PrintTo(const Uszkodzenie& p, std::ostream* os) { *os << p.nazwa; }
+
+class UszkodzonaTabela : public Naliczanie, public ::testing::WithParamInterface<Uszkodzenie> {};
+
+// A table damaged while the dialog is up: OK tells which file, asks nothing, keeps no point and the
+// dialog stays; once the file is put back from a copy, the same OK computes the month.
+TEST_P(UszkodzonaTabela, OdmowaPrzedPunktemAPoNaprawieMiesiacWolny) {
+    srodek("ST/1", {{"UWAGI", "Uwagi"}});
+    dokument("ST/1", "MT", dzien(2, 2), {{"WARTOSC", 1000.0}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/1"}, {"MSC_AMO", 1}});
+    dopiszDo("AMORTYZ", {{"NR_INWEN", "ST/1"}, {"MSC_AMO", 2}});
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    auto obiekt = runtime::rejestr().utworz("NaliczanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(lista(*dialog).currentIndex(), 2);
+    trisko::PulaZbiorow::zamknijWszystkie();
+    const fs::path plik = dane() / GetParam().plik;
+    const fs::path kopia = korzen / "kopia";
+    fs::copy_file(plik, kopia);
+    GetParam().uszkodz(plik);
+
+    nacisnij(*dialog, "OK");
+    ASSERT_EQ(niepowodzenia().size(), 1u);
+    EXPECT_TRUE(niepowodzenia()[0].starts_with("Nie można naliczyć amortyzacji.\r")) << niepowodzenia()[0];
+    EXPECT_NE(niepowodzenia()[0].find(plik.string()), std::string::npos) << niepowodzenia()[0];
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+    EXPECT_EQ(okno(kTytul), dialog);
+    EXPECT_FALSE(fs::exists(dane() / "ST-03"));
+    EXPECT_FALSE(fs::exists(dane() / "ST-03.tmp"));
+
+    komunikaty.wyczysc();
+    fs::copy_file(kopia, plik, fs::copy_options::overwrite_existing);
+    komunikaty.odpowiedz(true).odpowiedz(false);
+    nacisnij(*dialog, "OK");
+    EXPECT_TRUE(niepowodzenia().empty());
+    EXPECT_EQ(okno(kTytul), nullptr);
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 3);
+    EXPECT_EQ(plikiTabel(dane() / "ST-03"), przed);
+    EXPECT_EQ(zapisaneOdpisy(testy::RejestrSrodkow::Rok).size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Naliczanie, UszkodzonaTabela,
+    ::testing::Values(Uszkodzenie{"UcietyDokument", "DOKUMENT.dbf",
+                                  [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 7); }},
+                      Uszkodzenie{"BrakMemoSrodkow", "SRODKI.dbt", [](const fs::path& p) { fs::remove(p); }},
+                      Uszkodzenie{"NaglowekSrodkowZniszczony", "SRODKI.dbf",
+                                  [](const fs::path& p) {
+                                      std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+                                      f.seekp(4);
+                                      f.write("\xff\xff\xff\x7f", 4);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The disk fills while the month is written: the tables go back to the point, the point goes, and the
+// month is free to run again.
+TEST_F(Naliczanie, BladZapisuWTrakcieTabelePrzywroconeMiesiacWolny) {
+    srodek("ST/1");
+    srodek("ST/2");
+    // AMORTYZ is the largest file, so the size limit lets the point be copied and stops the first record
+    // the run appends.
+    trisko::OtworzZbior("AMORTYZ");
+    for (int i = 0; i < 400; ++i) dopisz({{"NR_INWEN", "ST/" + std::to_string(i % 2 + 1)}, {"MSC_AMO", 1 + i / 200}});
+    trisko::ZamknijZbior();
+    trisko::PulaZbiorow::zamknijWszystkie();
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    const auto rozmiar = fs::file_size(dane() / "AMORTYZ.dbf");
+    for (const auto& [nazwa, tresc] : przed) ASSERT_LE(tresc.size(), rozmiar) << nazwa;
+
+    komunikaty.odpowiedz(true);
+    NaliczanieAmortyzacji naliczanie;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit maly{static_cast<rlim_t>(rozmiar), limit.rlim_max};
+    auto poprzedni = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const bool wynik = naliczanie.WykonajAmortyzacje(3);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, poprzedni);
+
+    EXPECT_FALSE(wynik);
+    ASSERT_EQ(niepowodzenia().size(), 1u);
+    EXPECT_TRUE(niepowodzenia()[0].starts_with("Nie można naliczyć amortyzacji.\r")) << niepowodzenia()[0];
+    EXPECT_EQ(plikiTabel(dane()), przed);
+    EXPECT_FALSE(fs::exists(dane() / "ST-03"));
+    for (const std::string& n : nazwy(dane())) EXPECT_FALSE(n.starts_with("~")) << n;
+
+    komunikaty.wyczysc();
+    EXPECT_TRUE(nalicz(3));
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 3);
+    EXPECT_TRUE(fs::exists(dane() / "ST-03"));
 }
 
 struct Zestawienie {

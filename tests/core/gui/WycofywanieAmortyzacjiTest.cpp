@@ -4,12 +4,17 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "core/FunkcjeAmortyzacji.h"
 #include "core/NaliczanieAmortyzacji.h"
 #include "core/WycofywanieAmortyzacji.h"
+#include "suite/dbf/Rekord.h"
+#include "suite/dbf/Tabela.h"
 #include "suite/runtime/Rejestr.h"
+#include "suite/trisko/Slownik.h"
 #include "suite/trisko/Xdl.h"
 #include "tests/core/gui/OkresRejestru.h"
 #include "tests/support/trisko/InnyUzytkownikSekcji.h"
@@ -297,3 +302,133 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
+
+namespace {
+
+class WycofanieDialogiem : public Wycofywanie {
+protected:
+    // The point of the month chosen in the dialog and "OK" pressed, yes to the question.
+    void wycofajDo(int nMiesiac) {
+        auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+        QWidget* dialog = okno(kTytul);
+        ASSERT_NE(dialog, nullptr);
+        const std::string cOpis =
+            "Przed naliczeniem amortyzacji za " + runtime::pub().MiesiacE.at(nMiesiac - 1).tekst() + " 2025 rok";
+        const auto lista = pozycje(*dialog);
+        const auto it = std::find(lista.begin(), lista.end(), cOpis);
+        ASSERT_NE(it, lista.end()) << cOpis;
+        this->lista(*dialog).setCurrentIndex(static_cast<int>(it - lista.begin()));
+        komunikaty.odpowiedz(true);
+        nacisnij(*dialog, "OK");
+        ASSERT_EQ(okno(kTytul), nullptr);
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Powiadomienie),
+                  std::vector<std::string>{"Wycofano amortyzację do punktu: " + cOpis});
+        komunikaty.wyczysc();
+    }
+    // No copy of the withdrawal is left among the tables.
+    std::vector<std::string> kopieRobocze() const {
+        std::vector<std::string> w;
+        for (const std::string& n : nazwy(dane()))
+            if (n.starts_with("~")) w.push_back(n);
+        return w;
+    }
+};
+
+}  // namespace
+
+// December's point is the last one: nothing later to remove; the point before it removes it.
+TEST_F(WycofanieDialogiem, PunktGrudniaIPunktPrzedNim) {
+    naliczDo(12);
+    wycofajDo(12);
+    EXPECT_EQ(plikiTabel(dane()), stan[12]);
+    EXPECT_EQ(punkty().size(), 10u);
+    EXPECT_EQ(punkty().back(), "ST-11");
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 11);
+
+    komunikaty.odpowiedz(true).odpowiedz(false);
+    NaliczanieAmortyzacji naliczanie;
+    ASSERT_TRUE(naliczanie.WykonajAmortyzacje(12));
+    komunikaty.wyczysc();
+    wycofajDo(11);
+    EXPECT_EQ(plikiTabel(dane()), stan[11]);
+    EXPECT_EQ(punkty().back(), "ST-10");
+    EXPECT_TRUE(kopieRobocze().empty());
+}
+
+// Every file of the point comes back, the memo file too, whose note was changed after the run; the
+// withdrawal's own copies are gone.
+TEST_F(WycofanieDialogiem, KazdyPlikPunktuWracaIBezKopiiRoboczych) {
+    naliczDo(3);
+    trisko::OtworzZbior("SRODKI", 0);
+    trisko::dbGoto(1);
+    trisko::ForceRecLock();
+    trisko::FieldPut("UWAGI", "Uwagi zmienione po naliczeniu, dłuższe niż pierwsze, aby zająć inny blok pliku memo");
+    trisko::RecUnlock();
+    trisko::ZamknijZbior();
+    ASSERT_NE(plikiTabel(dane())["SRODKI.dbt"], stan[3]["SRODKI.dbt"]);
+    wycofajDo(3);
+    EXPECT_EQ(plikiTabel(dane()), stan[3]);
+    EXPECT_EQ(pole("SRODKI", 1, "UWAGI"), Value("Uwagi do środka"));
+    EXPECT_TRUE(kopieRobocze().empty());
+    EXPECT_EQ(punkty(), std::vector<std::string>{"ST-02"});
+}
+
+// A table whose files are all gone from the data folder comes back from the point.
+TEST_F(WycofanieDialogiem, TabelaBezPlikowWKataloguDanychWraca) {
+    naliczDo(3);
+    trisko::PulaZbiorow::zamknijWszystkie();
+    ASSERT_TRUE(trisko::XdlDelete(dane() / "AMORTYZ"));
+    ASSERT_TRUE(runtime::Directory(dane() / "AMORTYZ*.*").empty());
+    wycofajDo(3);
+    EXPECT_EQ(plikiTabel(dane()), stan[3]);
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 2);
+}
+
+// A point kept by an older version of the program, whose AMORTYZ lacks fields the dictionary has now:
+// the table comes back with the dictionary's structure and the point's records.
+TEST_F(WycofanieDialogiem, PunktZeStarszaStrukturaTabeliUzupelniony) {
+    naliczDo(3);
+    const fs::path stary = dane() / "ST-03" / "AMORTYZ.dbf";
+    fs::remove(stary);
+    {
+        auto t = dbf::Tabela::utworz(stary, {{"NR_INWEN", 'C', 20, 0, 0}, {"MSC_AMO", 'N', 2, 0, 0},
+                                             {"WARTOSC", 'N', 12, 2, 0}});
+        ASSERT_TRUE(t) << t.blad().komunikat;
+        for (auto [nr, m, w] : {std::tuple{"ST/1", 1, 200.0}, std::tuple{"ST/1", 2, 200.0}}) {
+            dbf::Rekord r(*t.wartosc());
+            ASSERT_TRUE(r.ustaw(0, Value(nr)));
+            ASSERT_TRUE(r.ustaw(1, Value(m)));
+            ASSERT_TRUE(r.ustaw(2, Value(w)));
+            ASSERT_TRUE(t.wartosc()->dopisz(r));
+        }
+    }
+    wycofajDo(3);
+    auto t = dbf::Tabela::otworz(dane() / "AMORTYZ.dbf");
+    ASSERT_TRUE(t);
+    const auto& wzor = trisko::Definicja("AMORTYZ")->pola;
+    ASSERT_EQ(t.wartosc()->pola().size(), wzor.size());
+    for (size_t i = 0; i < wzor.size(); ++i) EXPECT_EQ(t.wartosc()->pola()[i].nazwa, wzor[i].nazwa);
+    EXPECT_EQ(kolumnaTabeli("AMORTYZ", "MSC_AMO"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(kolumnaTabeli("AMORTYZ", "WARTOSC"), (std::vector<std::string>{"200", "200"}));
+    EXPECT_EQ(kolumnaTabeli("AMORTYZ", "NAZWA"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 2);
+    EXPECT_TRUE(kopieRobocze().empty());
+}
+
+// "OK" with no entry chosen: told, nothing withdrawn, the dialog stays for a choice.
+TEST_F(WycofanieDialogiem, NicNieWybranoDialogZostaje) {
+    naliczDo(3);
+    const testy::PlikiTabel przed = plikiTabel(dane());
+    auto obiekt = runtime::rejestr().utworz("WycofywanieAmortyzacji");
+    QWidget* dialog = okno(kTytul);
+    ASSERT_NE(dialog, nullptr);
+    lista(*dialog).setCurrentIndex(-1);
+    nacisnij(*dialog, "OK");
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie),
+              std::vector<std::string>{"Nie można wycofać amortyzacji"});
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Pytanie).empty());
+    EXPECT_EQ(okno(kTytul), dialog);
+    EXPECT_EQ(plikiTabel(dane()), przed);
+    EXPECT_EQ(punkty(), (std::vector<std::string>{"ST-02", "ST-03"}));
+    komunikaty.wyczysc();
+}
