@@ -24,12 +24,12 @@ public:
 
     // Computes month nMiesiac (1 to 12) of RokKsiegowy for every asset behind a restore point. .F. when
     // refused: the section not entered, the month already computed (or left half computed by an
-    // interrupted run, whose restore point is still there), the restore point not made. .T. when the
-    // user declined or the run is done.
+    // interrupted run, whose restore point is still there), a table of the year missing, the restore point
+    // not made. .T. when the user declined or the run is done.
     bool WykonajAmortyzacje(int nMiesiac);
 
 private:
-    enum class Przebieg { JuzNaliczony, Zaniechany, BezPunktu, Wykonany };
+    enum class Przebieg { JuzNaliczony, BrakTabeli, Zaniechany, BezPunktu, Wykonany };
     // The run inside the multi-user section.
     static Przebieg nalicz(int nMiesiac);
     // Appends the asset's write-off record of the month in a work area of its own.
