@@ -175,6 +175,7 @@ const Droga kDrogi[] = {
      [](BrakTabeli&) { EXPECT_FALSE(BILANSOTWARCIASRODKOWTRWALYCH()); }},
     {"Ewidencja", nullptr, [](BrakTabeli& t) { otworz(t, "PlanEwidencjiSrodkowTrwalych"); }},
     {"ListaDokumentow", nullptr, [](BrakTabeli& t) { otworz(t, "PlanDokumentowSrodkowTrwalych"); }},
+    {"HistoriaSrodka", nullptr, [](BrakTabeli& t) { otworz(t, "PlanHistoriiSrodkaTrwalego"); }},
     {"ZestawienieMiesieczne", nullptr, [](BrakTabeli& t) { otworz(t, "PlanWydrukuAmortyzacji"); },
      {"SRODKI", "AMORTYZ"}},
     {"PlanAmortyzacji", nullptr, [](BrakTabeli& t) { otworz(t, "PlanPlanAmortyzacji"); }},
