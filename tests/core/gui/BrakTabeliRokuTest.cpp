@@ -1,7 +1,11 @@
 // A table of the year being worked on that is missing (or a directory in its file's place): every
 // operation on the year's tables says which file, and no byte of any table changes.
 #include <functional>
+#include <memory>
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/BILANSOTWARCIASRODKOWTRWALYCH.h"
 #include "core/SrodkiTrwale.h"
