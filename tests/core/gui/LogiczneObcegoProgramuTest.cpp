@@ -1,5 +1,6 @@
-// The year's DOKUMENT as another program leaves it: written by python-dbf, its settled flags holding
-// small "y" and "n". The monthly run reads them as settled and not settled.
+// The year's tables as another program leaves them: written by python-dbf, their logical fields holding
+// small "y" and "n". The monthly run reads them as true and false: documents settled or not, an asset's
+// depreciation switched off or not.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -93,6 +94,30 @@ TEST_F(LogiczneObcegoProgramu, MaleYJestRozliczoneAMaleNNie) {
     EXPECT_EQ(pole("DOKUMENT", 1, "ROZLICZ"), Value(true));
     EXPECT_EQ(pole("DOKUMENT", 2, "ROZLICZ"), Value(true));
     EXPECT_EQ(pole("DOKUMENT", 2, "SPRZEDAZ"), Value(false));
+    EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
+}
+
+// SRODKI by python-dbf, memo file and all: "y" switches an asset's depreciation off, "n" leaves it on.
+TEST_F(LogiczneObcegoProgramu, MaleYWylaczaAmortyzacjeSrodka) {
+    auto srodek = [](const char* cNumer) {
+        return std::vector<Wartosc>{tekst("NR_INWEN", cNumer),   tekst("NAZWA", "Środek"),       liczba("AMORTYZ", 1),
+                                    liczba("WART_POCZ", 12000),  liczba("WART_INWEN", 12000),    liczba("ST_AMORT", 20),
+                                    liczba("WSKAZNIK", 1),       liczba("MIES_OA", 200),         tekst("MIES_NAMOR", "202501"),
+                                    tekst("DATA_PRZ", "2024-12-10"), tekst("UWAGI", "Uwagi"),    logiczna("BRAK_AMO", false),
+                                    logiczna("SEZON_M", false),  logiczna("TRZY", false),        logiczna("PIECDZIES", false),
+                                    logiczna("PROPORCJA", false), logiczna("SAMOCHOD", false),   logiczna("KUP", false),
+                                    logiczna("SPRZEDAZ", false)};
+    };
+    zapiszObcymProgramem("SRODKI", {srodek("ST/1"), srodek("ST/2")},
+                         {{1, "BRAK_AMO", 'y'}, {2, "BRAK_AMO", 'n'}, {1, "SEZON_M", 'n'}, {2, "TRZY", 'n'}});
+    naliczDialogiem(1);
+
+    // Switched off: no write-off, and without a computed month no record of the year.
+    EXPECT_EQ(zapisaneOdpisy(Rok, "ST/1"), Odpisy{});
+    EXPECT_EQ(zapisaneOdpisy(Rok, "ST/2"), Odpisy{"1:200"});
+    EXPECT_EQ(pole("SRODKI", 1, "UMORZENIE"), Value(0.0));
+    EXPECT_EQ(pole("SRODKI", 2, "UMORZENIE"), Value(200.0));
+    EXPECT_EQ(runtime::RTrim(pole("SRODKI", 1, "UWAGI").tekst()), "Uwagi");
     EXPECT_TRUE(komunikaty.teksty(testy::RodzajKomunikatu::Niepowodzenie).empty());
 }
 
