@@ -260,7 +260,7 @@ Wynik utworzBilans() {
     trisko::PulaZbiorow::zamknijWszystkie();
     const fs::path cKatalog = runtime::pub().KatalogDanych;
     // The next year is wiped before the current one is read: the current tables must open first.
-    for (std::string_view tabela : {"SRODKI", "DOKUMENT"}) {
+    for (std::string_view tabela : {"SRODKI", "DOKUMENT", "AMORTYZ"}) {
         if (auto s = trisko::XdlCreateIndexes(cKatalog / std::string(tabela), tabela); !s)
             return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
     }

@@ -125,13 +125,17 @@ NaliczanieAmortyzacji::~NaliczanieAmortyzacji() = default;
 void NaliczanieAmortyzacji::initClass() {}
 
 Value NaliczanieAmortyzacji::init() {
-    const int nOstatni = std::min(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 12);
     if (velmor::Siec::wersjaSieciowa() &&
         !velmor::KontrolaUzytkownikow::dostep("Otworzenie okna \"Naliczanie amortyzacji\"")) {
         trisko::Niepowodzenie(
             "Nie posiadasz wystarczających uprawnień aby skorzystać z opcji:\rNaliczanie amortyzacji");
         return false;
     }
+    if (auto s = trisko::SprawdzTabele(); !s) {
+        trisko::Niepowodzenie(s.blad().komunikat);
+        return false;
+    }
+    const int nOstatni = std::min(FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji(), 12);
     if (rejestrPusty()) {
         trisko::Niepowodzenie("Nie ma żadnego środka trwałego, dla którego można by naliczyć amortyzację");
         return {};
@@ -180,6 +184,7 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
                                   runtime::Str(nRok, 4) + " została już naliczona.");
             return false;
         case Przebieg::Odmowa:
+        case Przebieg::BrakTabeli:
             return false;
         case Przebieg::Zaniechany:
             return true;
@@ -193,6 +198,11 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
 
 NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
     const int nRok = runtime::pub().RokKsiegowy;
+    // A table missing from the year would be read as empty and the others computed without it.
+    if (auto s = trisko::SprawdzTabele(); !s) {
+        trisko::Niepowodzenie(s.blad().komunikat);
+        return Przebieg::BrakTabeli;
+    }
     // The last record in month order is the last computed month. A point of the month left by a run
     // that was stopped half way means the same: the tables are partly computed, and only a withdrawal
     // to that point brings them back.

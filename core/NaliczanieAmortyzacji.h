@@ -24,13 +24,13 @@ public:
 
     // Computes month nMiesiac (1 to 12) of RokKsiegowy for every asset behind a restore point. .F. when
     // refused: the section not entered, the month already computed (or left half computed by an
-    // interrupted run, whose restore point is still there), a table that does not open, the restore
-    // point not made, or a failure while computing (the tables are then put back from the point and the
-    // point removed). .T. when the user declined or the run is done.
+    // interrupted run, whose restore point is still there), a table of the year missing or not opening,
+    // the restore point not made, or a failure while computing (the tables are then put back from the
+    // point and the point removed). .T. when the user declined or the run is done.
     bool WykonajAmortyzacje(int nMiesiac);
 
 private:
-    enum class Przebieg { JuzNaliczony, Zaniechany, Odmowa, Wykonany };
+    enum class Przebieg { JuzNaliczony, BrakTabeli, Zaniechany, Odmowa, Wykonany };
     // The run inside the multi-user section.
     static Przebieg nalicz(int nMiesiac);
     // Computes the month over the register, marks it and settles the year's liquidations.

@@ -14,6 +14,7 @@
 #include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/OknoModalne.h"
@@ -77,6 +78,11 @@ void PlanWydrukuAmortyzacji::init(velmor::Okno* oRodzic) {
     if (!*sekcja_) {
         sekcja_.reset();
         return;
+    }
+    // A table missing from the year: the month's rows, or their deductible part, would show as none.
+    if (auto s = trisko::SprawdzTabele({"AMORTYZ", "SRODKI"}); !s) {
+        sekcja_.reset();
+        throw runtime::BladWykonania(s.blad().komunikat);
     }
     if (!Init(oRodzic, Rozmiar(795, 500), kTytul, 52, 117)) {
         sekcja_.reset();

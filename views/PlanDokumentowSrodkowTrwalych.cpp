@@ -101,6 +101,12 @@ void PlanDokumentowSrodkowTrwalych::init(velmor::Okno* oRodzic) {
         sekcja_.reset();
         return;
     }
+    // A table missing from the year would show as one without records.
+    if (auto s = trisko::SprawdzTabele(); !s) {
+        sekcja_.reset();
+        trisko::Niepowodzenie(s.blad().komunikat);
+        return;
+    }
     if (!Init(oRodzic, Rozmiar(795, 500), Tytul, std::nullopt, 110)) {
         sekcja_.reset();
         return;

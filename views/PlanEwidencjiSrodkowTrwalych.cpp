@@ -145,6 +145,11 @@ void PlanEwidencjiSrodkowTrwalych::initClass() {
 }
 
 bool PlanEwidencjiSrodkowTrwalych::init(velmor::Okno* oRodzic) {
+    // A table missing from the year would show as one without records.
+    if (auto s = trisko::SprawdzTabele(); !s) {
+        trisko::Niepowodzenie(s.blad().komunikat);
+        return false;
+    }
     if (!PlanEwidencjiST::init(oRodzic, Rozmiar(795, 500), Tytul, std::nullopt, 109)) return false;
     Filtr = Value(runtime::Tablica{"", 0, false, "", "", "", "", ""});
     ZaznaczonyFiltr = Value(runtime::Tablica(8, Value(false)));

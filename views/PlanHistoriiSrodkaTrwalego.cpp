@@ -100,6 +100,11 @@ void PlanHistoriiSrodkaTrwalego::destroy() {
 }
 
 bool PlanHistoriiSrodkaTrwalego::init(velmor::Okno* oRodzic) {
+    // Only a past year may lack its tables; the year worked on would show as one without records.
+    if (auto s = trisko::SprawdzTabele(); !s) {
+        trisko::Niepowodzenie(s.blad().komunikat);
+        return false;
+    }
     if (!PlanEwidencjiST::init(oRodzic, Rozmiar(795, 500), kTytul, std::nullopt, 115)) return false;
     // A work table that cannot be opened leaves no half-built window holding the section.
     try {

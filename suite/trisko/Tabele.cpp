@@ -130,6 +130,10 @@ void ZapomnijPolozenia() { polozenia().clear(); }
 
 namespace {
 
+std::string brakTabeli(const std::filesystem::path& katalog, std::string_view tabela) {
+    return "Nie można otworzyć tabeli " + (katalog / tabela).string() + ": tabela nie istnieje.";
+}
+
 runtime::Wynik<std::filesystem::path> szukajTabeli(const std::filesystem::path& katalog, std::string_view nazwa) {
     std::string szukana = runtime::Upper(nazwa);
     szukana += ".DBF";
@@ -191,7 +195,7 @@ int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek)
     if (plik.wartosc().empty()) {
         const DefinicjaTabeli* d = Definicja(tabela);
         if (!(d && (d->robocza || d->wKorzeniu) && !nazwa.has_parent_path()))
-            throw BladWykonania("Nie można otworzyć tabeli " + (katalog / tabela).string() + ": tabela nie istnieje.");
+            throw BladWykonania(brakTabeli(katalog, tabela));
         // A work table, or a table of the data root, is made on its first use.
         if (auto s = XdlCreate(katalog / d->nazwa, d->nazwa); !s) throw BladWykonania(s.blad().komunikat);
         if (d->robocza) tylkoDlaWlasciciela(katalog, d->nazwa);
@@ -202,6 +206,23 @@ int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek)
 }
 
 void ZamknijZbior(std::optional<bool>) { ZamknijObszar(); }
+
+runtime::Status SprawdzTabele(std::initializer_list<std::string_view> tabele) {
+    // Opening the files afresh, as building the indexes does, finds what this process no longer holds
+    // and writes nothing.
+    for (std::string_view tabela : tabele) {
+        const std::filesystem::path katalog = KatalogTabeli(tabela);
+        auto plik = ZnajdzTabele(katalog, tabela);
+        if (!plik) return plik.blad();
+        if (plik.wartosc().empty()) return runtime::Blad{brakTabeli(katalog, tabela)};
+        std::error_code ec;
+        if (std::filesystem::is_directory(plik.wartosc(), ec))
+            return runtime::Blad{"Nie można otworzyć tabeli " + plik.wartosc().string() +
+                                 ": w miejscu jej pliku jest katalog."};
+        if (auto s = XdlCreateIndexes(katalog / std::string(tabela), tabela); !s) return s;
+    }
+    return runtime::Sukces();
+}
 
 WlasnaTabelaRobocza::WlasnaTabelaRobocza(std::string_view tabelaRobocza) {
     const std::filesystem::path katalog = katalogRoboczy();
@@ -299,7 +320,11 @@ bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
     katalogRoku += runtime::StrZero(rok, 4);
     auto plik = znajdzWKatalogu(katalogRoku, tabela);
     if (!plik) throw BladWykonania(plik.blad().komunikat);
-    if (plik.wartosc().empty()) return false;
+    if (plik.wartosc().empty()) {
+        // Only a past year may lack a table; the year worked on would be read as having no records.
+        if (rok == runtime::pub().RokKsiegowy) throw BladWykonania(brakTabeli(katalogRoku, tabela));
+        return false;
+    }
 
     int poprzedni = Select();
     int obszar = OtworzPlikWObszarze(plik.wartosc(), 0);

@@ -2,6 +2,7 @@
 // Trisko's table functions as the module calls them: opening and closing tables by name or path,
 // record locks, deletion, rewriting the records of a key, and the queries Xql.
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ std::filesystem::path KatalogTabeli(std::string_view nazwa);
 inline constexpr const char* PrzedrostekKataloguRoboczego = "srodki-trwale-";
 // The system's temporary directory ($TMPDIR), /tmp when it names none that exists.
 std::filesystem::path KatalogTymczasowy();
+// Whether each table of the current year opens as every reader opens it: its data file and, for a
+// structure with memo fields, its memo file. An operation on the year's tables asks before it reads or
+// writes anything; the error names the first file missing or unreadable.
+runtime::Status SprawdzTabele(std::initializer_list<std::string_view> tabele = {"SRODKI", "DOKUMENT", "AMORTYZ"});
 // Forgets where tables were found; every function that creates, copies, moves or deletes a table file
 // calls it.
 void ZapomnijPolozenia();
@@ -67,7 +72,8 @@ void Podmien(std::string_view tabela, int porzadek, const std::pair<std::string,
 
 // "FROM <table> WHERE ROK={1} AND <field>={2}": the table of that year's directory, records whose field
 // equals the value (texts without trailing blanks). True when one matches: the query's area is then
-// current, on the first match. False when none does or the year or table is missing: nothing stays open.
+// current, on the first match. False when none does or a past year or its table is missing: nothing
+// stays open. The current accounting year's table must be there: its absence raises BladWykonania.
 bool Xql(std::string_view zapytanie, int rok, const runtime::Value& wartosc);
 // The first call gives the first match, each further call the next; false after the last.
 bool XqlNext();

@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RokSrodka{"OdStycznia", {}, {}, 1200, {}},
         RokSrodka{"PrzedPierwszymMiesiacem", {{"MIES_NAMOR", std::to_string(Rok) + "04"}}, {}, 900, {}},
+        // The month's digits are read whole, a 9 among them too: September to December.
+        RokSrodka{"OdWrzesnia", {{"MIES_NAMOR", std::to_string(Rok) + "09"}}, {}, 400, {}},
         RokSrodka{"PustyMiesiacNieWstrzymuje", {{"MIES_NAMOR", ""}}, {}, 1200, {}},
         // Booked to March, U 850: April 100, May the rest (50).
         RokSrodka{"OstatniaRata",
@@ -302,6 +304,20 @@ TEST_F(TabelaAmortyzacyjna, NieudanaBudowaZamykaWidokJednymKomunikatem) {
     ASSERT_EQ(komunikaty.wszystkie().size(), 1u);
     EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{kNiepowodzenie});
     // AMORTYZ, opened before the failure, was closed again, and the list's area with the view.
+    EXPECT_TRUE(otwarteZbiory().empty());
+}
+
+// A write-off record of a month the year has not (13) is no month of the table: the build refuses it
+// rather than leave its amount out of the year's sums.
+TEST_F(TabelaAmortyzacyjna, OdpisMiesiacaSpozaRokuNieBudujeTabeli) {
+    srodek("ST/1");
+    odpis("ST/1", 1, 100);
+    odpis("ST/1", 13, 100);
+    PlanTabelaAmortyzacyjna& w = otworzTabele();
+    EXPECT_FALSE(w.otwarte());
+    EXPECT_TRUE(okna<PlanTabelaAmortyzacyjna>().empty());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{kNiepowodzenie});
+    EXPECT_EQ(komunikaty.wszystkie().size(), 1u);
     EXPECT_TRUE(otwarteZbiory().empty());
 }
 

@@ -110,6 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                    t.srodek("ST/1", {{"MIES_NAMOR", "202507"}, {"PIECDZIES", true}, {"DATA_PRZ", t.dzien(2, 5)}});
                },
                5},
+        // The month's digits are read whole, a 9 among them too.
+        Oferta{"PoczatekWeWrzesniu",
+               [](MiesiaceDialogu& t) {
+                   t.srodek("ST/1", {{"MIES_NAMOR", "202509"}});
+                   t.srodek("ST/2", {{"MIES_NAMOR", "201909"}});
+               },
+               9},
         Oferta{"NicNieZaczynaSieWRoku",
                [](MiesiaceDialogu& t) {
                    t.srodek("ST/1", {{"MIES_NAMOR", "202403"}});
