@@ -28,6 +28,11 @@ opcje() {
   esac
 }
 
+# The targets' scratch files, removed with the run.
+export TMPDIR="$(realpath -m "$BUILD")/tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 pids=()
@@ -41,9 +46,11 @@ for cel in "${CELE[@]}"; do
   pids+=($!)
 done
 wynik=0
+udane=0
 for i in "${!CELE[@]}"; do
   if wait "${pids[$i]}"; then
-    proby=$(grep -o '^#[0-9]*' "$BUILD/fuzz_${CELE[$i]}.log" | tail -n 1 | tr -d '#')
+    udane=$((udane + 1))
+    proby=$(grep -oE '^#[0-9]+' "$BUILD/fuzz_${CELE[$i]}.log" | tail -n 1 | tr -d '#')
     echo "fuzz_${CELE[$i]}: ${proby:-0} prób bez awarii"
   else
     wynik=1
@@ -51,4 +58,5 @@ for i in "${!CELE[@]}"; do
     tail -n 60 "$BUILD/fuzz_${CELE[$i]}.log"
   fi
 done
+echo "fuzz: $udane passed, $((${#CELE[@]} - udane)) failed"
 exit $wynik
