@@ -1,10 +1,6 @@
 // Tables on disk that may not be written (a past year on a read-only share) open for reading and refuse
 // every change with a message naming the file; damaged files on disk are refused and never written.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -13,6 +9,7 @@
 
 #include "suite/dbf/Rekord.h"
 #include "suite/dbf/Tabela.h"
+#include "tests/dbf/BezPrawaZapisu.h"
 #include "tests/dbf/OpisStruktury.h"
 #include "tests/support/TymczasowyKatalog.h"
 
@@ -41,33 +38,6 @@ std::map<std::string, std::string> pliki(const fs::path& katalog) {
         w[e.path().filename().string()] = e.is_directory() ? "<katalog>" : zawartosc(e.path());
     return w;
 }
-
-// Files without write permission; for root, who writes them anyway, this thread also gives up the
-// capability that overrides file permissions, until the end of the scope.
-class BezPrawaZapisu {
-public:
-    explicit BezPrawaZapisu(std::vector<fs::path> sciezki) : sciezki_(std::move(sciezki)) {
-        for (const auto& p : sciezki_) fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
-        if (::geteuid() != 0) return;
-        naglowek_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (::syscall(SYS_capget, &naglowek_, dane_) != 0) return;
-        __user_cap_data_struct bez[2] = {dane_[0], dane_[1]};
-        bez[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        zmienione_ = ::syscall(SYS_capset, &naglowek_, bez) == 0;
-    }
-    ~BezPrawaZapisu() {
-        if (zmienione_) ::syscall(SYS_capset, &naglowek_, dane_);
-        for (const auto& p : sciezki_) fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
-    }
-    BezPrawaZapisu(const BezPrawaZapisu&) = delete;
-    BezPrawaZapisu& operator=(const BezPrawaZapisu&) = delete;
-
-private:
-    std::vector<fs::path> sciezki_;
-    __user_cap_header_struct naglowek_{};
-    __user_cap_data_struct dane_[2]{};
-    bool zmienione_ = false;
-};
 
 class ZapisOdrzucony : public testing::Test {
 protected:
@@ -106,7 +76,7 @@ const Zmiana Zmiany[] = {
 // Both files read-only: the table reads as ever, and every change names the data file.
 TEST_F(ZapisOdrzucony, TabelaTylkoDoOdczytu) {
     const auto przed = pliki(katalog.sciezka());
-    BezPrawaZapisu bez({dbf, dbt});
+    testy::BezPrawaZapisu bez({dbf, dbt});
     auto t = Tabela::otworz(dbf);
     ASSERT_TRUE(t.ok()) << t.blad().komunikat;
     Tabela& tabela = *t.wartosc();
@@ -133,7 +103,7 @@ TEST_F(ZapisOdrzucony, TabelaTylkoDoOdczytu) {
 // Only the memo file read-only: the table refuses its changes too, naming the memo file.
 TEST_F(ZapisOdrzucony, PlikMemoTylkoDoOdczytu) {
     const auto przed = pliki(katalog.sciezka());
-    BezPrawaZapisu bez({dbt});
+    testy::BezPrawaZapisu bez({dbt});
     auto t = Tabela::otworz(dbf);
     ASSERT_TRUE(t.ok()) << t.blad().komunikat;
     EXPECT_TRUE(t.wartosc()->tylkoDoOdczytu());
