@@ -90,6 +90,13 @@ Wynik<uint32_t> PlikMemo::zapisz(std::string_view utf8) {
     if (!wolny) return wolny.blad();
     uint32_t blok = wolny.wartosc();
     size_t bloki = (dane.size() + 2 + RozmiarBloku - 1) / RozmiarBloku;
+    // The free block lies at the file's end (after a short last block of other writers, just past it);
+    // one further on was never written, and a text there would leave a hole or wrap the block number.
+    auto rozmiar = plik_->rozmiar();
+    if (!rozmiar) return rozmiar.blad();
+    if (blok > (rozmiar.wartosc() + RozmiarBloku - 1) / RozmiarBloku)
+        return uszkodzony("numer wolnego bloku " + std::to_string(blok) + " wskazuje poza plik");
+    if (uint64_t{blok} + bloki > UINT32_MAX) return uszkodzony("brak wolnych bloków dla tekstu");
     dane.append(2, Koniec);
     dane.resize(bloki * RozmiarBloku, '\0');
     // The text first, then the pointer past it: a crash between them leaves unused bytes, never a

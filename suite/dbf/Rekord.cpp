@@ -1,5 +1,6 @@
 #include "suite/dbf/Rekord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -150,9 +151,15 @@ Status Rekord::ustawTekst(size_t indeks, std::string_view utf8) {
 Status Rekord::ustawLiczbe(size_t indeks, double liczba) {
     const Pole& p = pole(indeks, 'N');
     if (!std::isfinite(liczba)) return blad(p, "Wartość nie jest liczbą");
-    double r = runtime::Zaokraglij(liczba, p.dziesietne);
+    // Digits past the 15th decimal carry nothing a double holds: written as zeros.
+    const int d = std::min(p.dziesietne, 15);
+    double r = runtime::Zaokraglij(liczba, d);
     char t[48];
-    int n = tekstLiczby(r, p.dziesietne, t);
+    int n = tekstLiczby(r, d, t);
+    if (n >= 0 && d < p.dziesietne) {
+        std::memset(t + n, '0', static_cast<size_t>(p.dziesietne - d));
+        n += p.dziesietne - d;
+    }
     if (n < 0 || n > p.dlugosc)
         return blad(p, "Liczba " + (n < 0 ? std::string() : std::string(t, static_cast<size_t>(n)) + " ") +
                            "nie mieści się w polu o długości " + std::to_string(p.dlugosc) + " z " +

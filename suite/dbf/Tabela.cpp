@@ -1,5 +1,9 @@
 #include "suite/dbf/Tabela.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -147,6 +151,20 @@ Wynik<std::filesystem::path> znajdzMemo(const std::filesystem::path& plikDbf) {
     return znalezione[0];
 }
 
+// A file that may not be written (a past year on a read-only share) opens for reading only; tylkoOdczyt
+// tells which way it opened.
+Wynik<std::unique_ptr<Plik>> otworzPlik(const std::filesystem::path& sciezka, bool& tylkoOdczyt) {
+    tylkoOdczyt = false;
+    auto plik = PlikPosix::otworz(sciezka, true);
+    if (plik) return plik;
+    if (::faccessat(AT_FDCWD, sciezka.c_str(), W_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EROFS))
+        return plik;
+    auto doOdczytu = PlikPosix::otworz(sciezka, false);
+    if (!doOdczytu) return plik;
+    tylkoOdczyt = true;
+    return doOdczytu;
+}
+
 }  // namespace
 
 Tabela::Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::string nazwa, std::vector<Pole> pola,
@@ -172,11 +190,12 @@ Tabela::Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::s
         char* miejsce = pustyRekord_.data() + p.pozycja;
         if (p.typ == 'L') *miejsce = 'F';
         if (p.typ == 'N') {
-            // "0" or "0.00", right-aligned.
-            int zero = p.dziesietne > 0 ? p.dziesietne + 2 : 1;
+            // "0" or "0.00", right-aligned; a field too narrow for "0.0" (N(2,1) of other writers) gets "0".
+            const bool zUlamkiem = p.dziesietne > 0 && p.dziesietne + 2 <= p.dlugosc;
+            int zero = zUlamkiem ? p.dziesietne + 2 : 1;
             char* z = miejsce + p.dlugosc - zero;
             z[0] = '0';
-            if (p.dziesietne > 0) {
+            if (zUlamkiem) {
                 z[1] = '.';
                 std::memset(z + 2, '0', static_cast<size_t>(p.dziesietne));
             }
@@ -193,6 +212,11 @@ Status Tabela::zapiszNaglowekZalegly() {
 }
 
 Blad Tabela::blad(const std::string& co) const { return Blad{"Plik " + nazwa_ + " jest uszkodzony: " + co}; }
+
+Status Tabela::doZapisu() const {
+    if (tylkoDoOdczytu_.empty()) return runtime::Sukces();
+    return Blad{"Plik " + tylkoDoOdczytu_ + " jest tylko do odczytu: zmiany w tabeli nie zostały zapisane"};
+}
 
 Wynik<std::unique_ptr<Tabela>> Tabela::utworz(const std::filesystem::path& plikDbf, std::vector<Pole> struktura) {
     if (auto s = sprawdzStrukture(struktura); !s) return Blad{"Tabela " + plikDbf.string() + ": " + s.blad().komunikat};
@@ -251,9 +275,12 @@ Wynik<std::unique_ptr<Tabela>> Tabela::utworz(std::unique_ptr<Plik> dbf, std::un
 }
 
 Wynik<std::unique_ptr<Tabela>> Tabela::otworz(const std::filesystem::path& plikDbf) {
-    auto dbf = PlikPosix::otworz(plikDbf, true);
+    bool tylkoOdczyt = false;
+    auto dbf = otworzPlik(plikDbf, tylkoOdczyt);
     if (!dbf) return dbf.blad();
-    return wczytaj(std::move(dbf.wartosc()), nullptr, plikDbf.string(), &plikDbf);
+    auto t = wczytaj(std::move(dbf.wartosc()), nullptr, plikDbf.string(), &plikDbf);
+    if (t && tylkoOdczyt) t.wartosc()->tylkoDoOdczytu_ = plikDbf.string();
+    return t;
 }
 
 Wynik<std::unique_ptr<Tabela>> Tabela::otworz(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo, std::string nazwa) {
@@ -333,13 +360,15 @@ Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::u
         return uszkodzony(brakRekordow(liczba));
 
     std::unique_ptr<PlikMemo> plikMemo;
+    bool memoTylkoOdczyt = false;
+    std::string nazwaMemo;
     if (maPolaMemo(pola)) {
-        std::string nazwaMemo = nazwa;
+        nazwaMemo = nazwa;
         if (!memo) {
             if (!sciezka) return Blad{"Brak pliku memo tabeli " + nazwa};
             auto plikMemo = znajdzMemo(*sciezka);
             if (!plikMemo) return plikMemo.blad();
-            auto m = PlikPosix::otworz(plikMemo.wartosc(), true);
+            auto m = otworzPlik(plikMemo.wartosc(), memoTylkoOdczyt);
             if (!m) return m.blad();
             memo = std::move(m.wartosc());
             nazwaMemo = plikMemo.wartosc().string();
@@ -348,8 +377,9 @@ Wynik<std::unique_ptr<Tabela>> Tabela::wczytaj(std::unique_ptr<Plik> dbf, std::u
         if (!m) return m.blad();
         plikMemo = std::move(m.wartosc());
     }
-    return std::unique_ptr<Tabela>(
-        new Tabela(std::move(dbf), std::move(plikMemo), std::move(nazwa), std::move(pola), naglowek));
+    std::unique_ptr<Tabela> t(new Tabela(std::move(dbf), std::move(plikMemo), std::move(nazwa), std::move(pola), naglowek));
+    if (memoTylkoOdczyt) t->tylkoDoOdczytu_ = nazwaMemo;
+    return t;
 }
 
 size_t Tabela::rozrzut(const NazwaPola& n) {
@@ -381,7 +411,9 @@ std::optional<size_t> Tabela::indeksPola(std::string_view nazwa) const {
 }
 
 runtime::Data Tabela::dataAktualizacji() const {
-    return runtime::Data::z(naglowek_[BajtDaty + 2], naglowek_[BajtDaty + 1], 1900 + naglowek_[BajtDaty]);
+    // Years since 1900 (121 is 2021); some writers store the year of the century alone (21).
+    const int rok = naglowek_[BajtDaty];
+    return runtime::Data::z(naglowek_[BajtDaty + 2], naglowek_[BajtDaty + 1], rok < 80 ? 2000 + rok : 1900 + rok);
 }
 
 Status Tabela::czytajNaglowek() {
@@ -458,6 +490,7 @@ Status Tabela::czytaj(uint32_t numer, Rekord& rekord) const {
 
 Status Tabela::zapisz(const Rekord& rekord) {
     if (auto s = sprawdzNumer(rekord); !s) return s;
+    if (auto s = doZapisu(); !s) return s;
     if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) return s;
     if (odroczony_) {
         zalegly_ = true;
@@ -468,6 +501,7 @@ Status Tabela::zapisz(const Rekord& rekord) {
 
 Status Tabela::dopisz(Rekord& rekord) {
     if (rekord.tabela_ != this) throw std::logic_error("Tabela: rekord innej tabeli");
+    if (auto s = doZapisu(); !s) return s;
     return wSekcji([&]() -> Status {
         uint32_t numer = liczba_ + 1;
         if (numer == 0) return Blad{"Tabela " + nazwa_ + " ma już najwięcej rekordów, ile może"};
@@ -495,6 +529,7 @@ Status Tabela::przywroc(Rekord& rekord) { return oznacz(rekord, ' '); }
 
 Status Tabela::oznacz(Rekord& rekord, char znak) {
     if (auto s = sprawdzNumer(rekord); !s) return s;
+    if (auto s = doZapisu(); !s) return s;
     if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), &znak, 1); !s) return s;
     rekord.dane_[0] = znak;
     return wSekcji([&] { return zapiszNaglowek(false); });
@@ -508,6 +543,7 @@ Status Tabela::sprawdzNumer(const Rekord& rekord) const {
 }
 
 Status Tabela::zap() {
+    if (auto s = doZapisu(); !s) return s;
     return wSekcji([&]() -> Status {
         uint32_t byla = liczba_;
         ustawLiczbe(0);
@@ -523,6 +559,7 @@ Status Tabela::zap() {
 }
 
 Status Tabela::pack() {
+    if (auto s = doZapisu(); !s) return s;
     return wSekcji([&]() -> Status {
         // Kept records move towards the front, a block at a time; a write never reaches bytes not yet read.
         const size_t wBloku = std::max<size_t>(1, (1 << 16) / dlugoscRekordu_);
@@ -564,6 +601,7 @@ Wynik<std::string> Tabela::czytajMemo(uint32_t blok) const {
 
 Wynik<uint32_t> Tabela::zapiszMemo(std::string_view utf8) {
     if (!memo_) throw std::logic_error("Tabela::zapiszMemo: tabela bez pliku memo");
+    if (auto s = doZapisu(); !s) return s.blad();
     if (!blokada_) return memo_->zapisz(utf8);
     uint32_t blok = 0;
     Status s = wSekcji([&]() -> Status {

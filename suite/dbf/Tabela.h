@@ -29,7 +29,8 @@ public:
     static runtime::Wynik<std::unique_ptr<Tabela>> utworz(const std::filesystem::path& plikDbf,
                                                          std::vector<Pole> struktura);
     // Opens a table; its memo file is found beside it whatever the case of its name. A damaged file
-    // is refused with a message that names it, and nothing is written to it.
+    // is refused with a message that names it, and nothing is written to it. Files that may not be
+    // written open for reading: the table reads as usual and refuses every change with a message.
     static runtime::Wynik<std::unique_ptr<Tabela>> otworz(const std::filesystem::path& plikDbf);
     // The same over given files (memory files in tests); memo is null for a table without memo fields.
     // nazwa names the table in messages.
@@ -48,6 +49,7 @@ public:
     // Index of a field by name, without regard to case.
     std::optional<size_t> indeksPola(std::string_view nazwa) const;
     bool maMemo() const { return memo_ != nullptr; }
+    bool tylkoDoOdczytu() const { return !tylkoDoOdczytu_.empty(); }
 
     uint32_t liczbaRekordow() const { return liczba_; }
     uint16_t dlugoscNaglowka() const { return dlugoscNaglowka_; }
@@ -107,6 +109,8 @@ private:
     static runtime::Wynik<std::unique_ptr<Tabela>> wczytaj(std::unique_ptr<Plik> dbf, std::unique_ptr<Plik> memo,
                                                           std::string nazwa, const std::filesystem::path* sciezka);
     runtime::Blad blad(const std::string& co) const;
+    // Refuses a change of a table opened for reading only.
+    runtime::Status doZapisu() const;
     runtime::Status sprawdzNumer(const Rekord& rekord) const;
     runtime::Status oznacz(Rekord& rekord, char znak);
     // Reads the first bytes of the header again and checks the count against the file's size.
@@ -140,6 +144,7 @@ private:
     bool odroczony_ = false;
     bool zalegly_ = false;
     std::unique_ptr<BlokadaNaglowka> blokada_;
+    std::string tylkoDoOdczytu_;  // the file that may not be written; empty when both may
 };
 
 }  // namespace dbf

@@ -117,7 +117,11 @@ std::string Data::dbf() const {
 // The empty date stays empty; a day outside years 1 to 9999 is no date either.
 Data Data::plusDni(int n) const {
     if (pusta()) return {};
-    auto [d, m, r] = zJdn(jdn_ + n);
+    // Checked on the day number first: the calendar arithmetic overflows far beyond those years.
+    static const int64_t pierwszy = doJdn(1, 1, kMinRok), ostatni = doJdn(31, 12, kMaxRok);
+    const int64_t dzien = int64_t{jdn_} + n;
+    if (dzien < pierwszy || dzien > ostatni) return {};
+    auto [d, m, r] = zJdn(static_cast<int32_t>(dzien));
     return z(d, m, r);
 }
 

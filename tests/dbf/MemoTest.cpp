@@ -101,3 +101,29 @@ TEST_F(Memo, KrotkiOstatniBlok) {
 }
 
 }  // namespace
+
+// A free-block number past the end of the memo file: a new text is refused by the file's name and
+// nothing is written (a text there would leave a hole of gigabytes, or wrap the block number).
+class WolnyBlokPozaPlikiem : public Memo, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(WolnyBlokPozaPlikiem, TekstOdrzuconyBezZapisu) {
+    Rekord r(*tabela);
+    ASSERT_TRUE(r.ustawMemo(1, "pierwszy"));
+    ASSERT_TRUE(tabela->dopisz(r));
+    for (int i = 0; i < 4; ++i) (*pliki.dbt)[i] = static_cast<char>(GetParam() >> (8 * i));
+    const std::string dbf = *pliki.dbf;
+    const std::string dbt = *pliki.dbt;
+    auto t = pliki.otworz();
+    ASSERT_TRUE(t.ok()) << t.blad().komunikat;
+    Rekord w(*t.wartosc());
+    ASSERT_TRUE(t.wartosc()->czytaj(1, w));
+    EXPECT_EQ(w.pobierz(1).wartosc().tekst(), "pierwszy");
+    auto s = w.ustawMemo(1, "drugi");
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.blad().komunikat.find("Plik memo T.DBF jest uszkodzony"), std::string::npos) << s.blad().komunikat;
+    EXPECT_EQ(w.pobierz(1).wartosc().tekst(), "pierwszy");
+    EXPECT_EQ(*pliki.dbf, dbf);
+    EXPECT_EQ(*pliki.dbt, dbt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memo, WolnyBlokPozaPlikiem, testing::Values(4u, 1000u, 0x7FFFFFu, 0xFFFFFFFFu));

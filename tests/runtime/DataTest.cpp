@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 
 #include "suite/runtime/Data.h"
@@ -124,6 +125,12 @@ TEST_F(DataTest, DodawanieDni) {
     EXPECT_EQ(Data::z(1, 3, 2024).plusDni(-1), Data::z(29, 2, 2024));
     EXPECT_EQ(Data::z(1, 1, 2024).plusDni(366), Data::z(1, 1, 2025));
     EXPECT_TRUE(Data().plusDni(1).pusta());
+    // Past years 1 to 9999 there is no date, however far.
+    EXPECT_EQ(Data::z(30, 12, 9999).plusDni(1), Data::z(31, 12, 9999));
+    EXPECT_EQ(Data::z(2, 1, 1).plusDni(-1), Data::z(1, 1, 1));
+    for (int n : {1, 1000000000, std::numeric_limits<int>::max()}) EXPECT_TRUE(Data::z(31, 12, 9999).plusDni(n).pusta()) << n;
+    for (int n : {-1, -1000000000, std::numeric_limits<int>::min()}) EXPECT_TRUE(Data::z(1, 1, 1).plusDni(n).pusta()) << n;
+    EXPECT_TRUE(Data::z(1, 1, 2024).plusDni(1000000000).pusta());
     EXPECT_EQ(Data::z(2, 1, 2024).numerDnia() - Data::z(1, 1, 2024).numerDnia(), 1);
 }
 

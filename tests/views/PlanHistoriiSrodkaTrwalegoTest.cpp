@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/OtwartaTabela.h"
+#include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/OknoModalne.h"
@@ -22,6 +25,7 @@
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
 #include "suite/velmor/TekstKomorki.h"
+#include "tests/dbf/BezPrawaZapisu.h"
 #include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/Pisanie.h"
@@ -439,3 +443,28 @@ TEST_F(HistoriaSrodka, ZajetaSekcjaNieTworzyWidoku) {
 }
 
 }  // namespace
+
+// Past years on a read-only share: the history reads their tables as it reads writable ones, and writes
+// nothing into them.
+TEST_F(HistoriaSrodka, LataArchiwalneTylkoDoOdczytu) {
+    // The set-up's writes leave no file open: each is opened anew, as in a later session.
+    trisko::PulaZbiorow::zwolnijNieuzywane();
+    const auto zawartosc = [](const std::filesystem::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    std::vector<std::filesystem::path> archiwum;
+    for (int rok : {2023, 2024})
+        for (const char* plik : {"DOKUMENT.dbf", "AMORTYZ.dbf"}) archiwum.push_back(katalogRoku(rok) / plik);
+    std::vector<std::string> przed;
+    for (const auto& p : archiwum) przed.push_back(zawartosc(p));
+    {
+        testy::BezPrawaZapisu tylkoDoOdczytu(archiwum);
+        PlanHistoriiSrodkaTrwalego& w = otworzWidok();
+        w.przygotuj(runtime::PadR("ST/001", 20));
+        EXPECT_EQ(historia("DOKUMENT"), (Teksty{"OT", "AM", "MT", "AM", "PT", "PK", "LT"}));
+        EXPECT_EQ(historia("NUMER_DOK")[2], "MT 1/2024");
+        EXPECT_TRUE(komunikaty.wszystkie().empty());
+    }
+    for (size_t i = 0; i < archiwum.size(); ++i) EXPECT_EQ(zawartosc(archiwum[i]), przed[i]) << archiwum[i];
+}
