@@ -99,13 +99,6 @@ void oznaczMiesiac(int nMiesiac) {
 }
 
 // Every table of the run opens, its memo file included.
-runtime::Status sprawdzTabele() {
-    for (std::string_view tabela : PunktPrzywrocenia::Tabele)
-        if (auto s = trisko::XdlCreateIndexes(runtime::pub().KatalogDanych / std::string(tabela), tabela); !s)
-            return s;
-    return runtime::Sukces();
-}
-
 void rozliczLikwidacje() {
     trisko::ZapytanieXql likwidacje("FROM DOKUMENT WHERE ROK={1} AND DOKUMENT={2}", runtime::pub().RokKsiegowy,
                                     Value("LT"));
@@ -184,7 +177,6 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
                                   runtime::Str(nRok, 4) + " została już naliczona.");
             return false;
         case Przebieg::Odmowa:
-        case Przebieg::BrakTabeli:
             return false;
         case Przebieg::Zaniechany:
             return true;
@@ -198,10 +190,12 @@ bool NaliczanieAmortyzacji::WykonajAmortyzacje(int nMiesiac) {
 
 NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
     const int nRok = runtime::pub().RokKsiegowy;
-    // A table missing from the year would be read as empty and the others computed without it.
+    // A table missing from the year would be read as empty and the others computed without it, and a
+    // point of damaged copies would hold the month as computed though nothing was: every table is checked
+    // before anything is asked or copied.
     if (auto s = trisko::SprawdzTabele(); !s) {
-        trisko::Niepowodzenie(s.blad().komunikat);
-        return Przebieg::BrakTabeli;
+        trisko::Niepowodzenie("Nie można naliczyć amortyzacji.\r" + s.blad().komunikat);
+        return Przebieg::Odmowa;
     }
     // The last record in month order is the last computed month. A point of the month left by a run
     // that was stopped half way means the same: the tables are partly computed, and only a withdrawal
@@ -209,12 +203,6 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
     if (nMiesiac <= FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji() ||
         runtime::KatalogIstnieje(PunktPrzywrocenia::katalog(nMiesiac)))
         return Przebieg::JuzNaliczony;
-    // A table that does not open stops the run before anything is asked or copied: a point of damaged
-    // copies would hold the month as computed though nothing was.
-    if (auto s = sprawdzTabele(); !s) {
-        trisko::Niepowodzenie("Nie można naliczyć amortyzacji.\r" + s.blad().komunikat);
-        return Przebieg::Odmowa;
-    }
     if (!trisko::Pytanie("Amortyzacja będzie naliczana za: " + nazwaMiesiaca(nMiesiac) + " " + runtime::Str(nRok, 4) +
                          " rok\r\nJeśli będziesz chciał przywrócić stan środków trwałych z przed naliczenia "
                          "amortyzacji skorzystaj z opcji:\r\nWycofywanie naliczonych miesięcznych odpisów "

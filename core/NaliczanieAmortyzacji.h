@@ -30,7 +30,7 @@ public:
     bool WykonajAmortyzacje(int nMiesiac);
 
 private:
-    enum class Przebieg { JuzNaliczony, BrakTabeli, Zaniechany, Odmowa, Wykonany };
+    enum class Przebieg { JuzNaliczony, Zaniechany, Odmowa, Wykonany };
     // The run inside the multi-user section.
     static Przebieg nalicz(int nMiesiac);
     // Computes the month over the register, marks it and settles the year's liquidations.

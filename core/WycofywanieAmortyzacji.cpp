@@ -116,12 +116,7 @@ bool WycofywanieAmortyzacji::PrzywrocAmortyzacje(const std::filesystem::path& cK
         return false;
     }
     if (!velmor::SekcjaSieciowa::wolna(kSekcja, true)) return true;
-    // The point replaces the year's tables: one of them gone is a fault to mend first, not a state to cover.
-    if (auto s = trisko::SprawdzTabele(); !s) {
-        trisko::Niepowodzenie("Nie można wycofać amortyzacji do punktu: " + std::string(cOpis) + "\r" +
-                              s.blad().komunikat);
-        return false;
-    }
+    // The point replaces every table of the year: one missing or damaged here comes back whole from it.
     if (!trisko::Pytanie("Stan środków trwałych będzie przywrócony wg. stanu: " + std::string(cOpis) +
                          " \r\n\r\nZaksięgowane - a wycofane w tej opcji odpisy amortyzacyjne należy usunąć w opcji: "
                          "Dokumenty zaksięgowane.\r\n\r\nCzy wycofać amortyzację?"))

@@ -136,7 +136,6 @@ void otworz(BrakTabeli& t, const char* nazwa) {
 }
 
 const QString kNaliczanie = QStringLiteral("Wybierz miesiąc naliczania amortyzacji");
-const QString kWycofywanie = QStringLiteral("Wycofywanie amortyzacji");
 
 const Droga kDrogi[] = {
     {"NaliczanieOtwarte", nullptr,
@@ -157,18 +156,6 @@ const Droga kDrogi[] = {
          t.lista(*dialog).setCurrentIndex(1);
          t.nacisnij(*dialog, "OK");
          EXPECT_EQ(t.okno(kNaliczanie), dialog);
-     }},
-    {"Wycofanie",
-     [](BrakTabeli& t) {
-         t.naliczDialogiem(1);
-         t.naliczDialogiem(2);
-         otworz(t, "WycofywanieAmortyzacji");
-         ASSERT_NE(t.okno(kWycofywanie), nullptr);
-     },
-     [](BrakTabeli& t) {
-         QWidget* dialog = t.okno(kWycofywanie);
-         ASSERT_NE(dialog, nullptr);
-         t.nacisnij(*dialog, "OK");
      }},
     {"BilansOtwarcia",
      [](BrakTabeli& t) {
