@@ -17,12 +17,10 @@ BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DST_FUZZ=ON >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target "${CELE[@]/#/fuzz_}"
 
-# Per target. Expression texts stay short. Until the widths of Str() and StrZero() are bounded, a text
-# may ask for a string of gigabytes: that target runs its inputs in a child process that may run out of
-# memory or time (the limits below) without failing the run; any other crash still fails it.
+# Per target. Expression texts stay short.
 opcje() {
   case "$1" in
-    wyrazenie) echo "-max_len=256 -fork=1 -ignore_ooms=1 -ignore_timeouts=1 -malloc_limit_mb=512" ;;
+    wyrazenie) echo "-max_len=256 -malloc_limit_mb=512" ;;
     dbf | struktura) echo "-max_len=16384" ;;
     *) echo "-max_len=4096" ;;
   esac
