@@ -1,6 +1,6 @@
 // Every window and view of the module opened by the host on an asset with a long name and a six-figure
-// value, at the default font and at a larger desktop font: each label, value and button shows its text
-// whole, every field opens on the start of its text, and no two visible controls lie on each other.
+// value, at the default font and at desktop fonts of 11 and 12 pt: each label, value and button shows its
+// text whole, every field opens on the start of its text, and no two visible controls lie on each other.
 // A PNG of each window is saved under zrzuty/ to be looked at.
 #include <gtest/gtest.h>
 
