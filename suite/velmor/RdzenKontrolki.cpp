@@ -43,7 +43,8 @@ int zaokraglij(double v) { return DpiScale::naEkranie(v); }
 }  // namespace
 
 int szerokoscEdycji(const QLineEdit& edycja, const QString& tekst) {
-    const int ramka = edycja.hasFrame() ? edycja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edycja) : 0;
+    const int ramka =
+        edycja.hasFrame() ? edycja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edycja) : 0;
     const QMargins m = edycja.textMargins();
     return edycja.fontMetrics().horizontalAdvance(tekst) + 2 * ramka + m.left() + m.right() + 4;
 }
