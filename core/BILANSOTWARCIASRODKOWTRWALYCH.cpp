@@ -272,7 +272,10 @@ Wynik utworzBilans() {
     }
     const std::string cNowyRok = trisko::StrTrim(nRok + 1);
     const fs::path cKatalogNowy = runtime::pub().KatalogKorzenia / cNowyRok;
-    if (!runtime::KatalogIstnieje(cKatalogNowy)) return {Koniec::Odmowa, "Nie został założony " + cNowyRok + " rok."};
+    // The host's Program menu makes the next year.
+    if (!runtime::KatalogIstnieje(cKatalogNowy))
+        return {Koniec::Odmowa, "Nie został założony " + cNowyRok + " rok.\rRok można założyć poleceniem „Załóż rok " +
+                                    cNowyRok + "” w menu Program."};
     if (!trisko::Pytanie("Utworzenie Bilansu Otwarcia na rok " + cNowyRok +
                          " spowoduje utratę wcześniej wprowadzonych danych Środków Trwałych dotyczących roku " +
                          cNowyRok +

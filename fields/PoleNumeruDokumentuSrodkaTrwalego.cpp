@@ -40,8 +40,9 @@ constexpr const char* BrakNumeru = "Pole numeru dokumentu nie zostało wypełnio
 
 enum class Rodzaj { Numer, MiesiacRok, RokMiesiac, Rok, Trzeci };
 
-// One token of the numbering format with the sizes of its controls. dlugosc is the input length of the
-// serial or of the year; a pair has its separator at position separator.
+// One token of the numbering format with the sizes of its controls, each wide enough for its digits in
+// the field's font. dlugosc is the input length of the serial or of the year; a pair has its separator
+// at position separator.
 struct Token {
     std::u32string_view znaki;
     Rodzaj rodzaj;
@@ -52,30 +53,30 @@ struct Token {
 };
 
 constexpr std::array<Token, 25> kTokeny = {{
-    {U"NNNNN", Rodzaj::Numer, 5, 40, 0, 0},
-    {U"NNNN", Rodzaj::Numer, 4, 35, 0, 0},
+    {U"NNNNN", Rodzaj::Numer, 5, 46, 0, 0},
+    {U"NNNN", Rodzaj::Numer, 4, 38, 0, 0},
     {U"NNN", Rodzaj::Numer, 3, 30, 0, 0},
     {U"NN", Rodzaj::Numer, 2, 25, 0, 0},
-    {U"MM/RRRR", Rodzaj::MiesiacRok, 4, 35, 25, 2},
-    {U"MM-RRRR", Rodzaj::MiesiacRok, 4, 35, 25, 2},
-    {U"MM/YYYY", Rodzaj::MiesiacRok, 4, 35, 25, 2},
-    {U"MM-YYYY", Rodzaj::MiesiacRok, 4, 35, 25, 2},
-    {U"RRRR/MM", Rodzaj::RokMiesiac, 4, 35, 25, 4},
-    {U"RRRR-MM", Rodzaj::RokMiesiac, 4, 35, 25, 4},
-    {U"YYYY/MM", Rodzaj::RokMiesiac, 4, 35, 25, 4},
-    {U"YYYY-MM", Rodzaj::RokMiesiac, 4, 35, 25, 4},
-    {U"MM/RR", Rodzaj::MiesiacRok, 2, 20, 20, 2},
-    {U"MM-RR", Rodzaj::MiesiacRok, 2, 20, 20, 2},
-    {U"MM/YY", Rodzaj::MiesiacRok, 2, 20, 20, 2},
-    {U"MM-YY", Rodzaj::MiesiacRok, 2, 20, 20, 2},
-    {U"RR/MM", Rodzaj::RokMiesiac, 2, 20, 20, 2},
-    {U"RR-MM", Rodzaj::RokMiesiac, 2, 20, 20, 2},
-    {U"YY/MM", Rodzaj::RokMiesiac, 2, 20, 20, 2},
-    {U"YY-MM", Rodzaj::RokMiesiac, 2, 20, 20, 2},
-    {U"RRRR", Rodzaj::Rok, 4, 30, 0, 0},
-    {U"YYYY", Rodzaj::Rok, 4, 30, 0, 0},
-    {U"RR", Rodzaj::Rok, 2, 20, 0, 0},
-    {U"YY", Rodzaj::Rok, 2, 20, 0, 0},
+    {U"MM/RRRR", Rodzaj::MiesiacRok, 4, 38, 25, 2},
+    {U"MM-RRRR", Rodzaj::MiesiacRok, 4, 38, 25, 2},
+    {U"MM/YYYY", Rodzaj::MiesiacRok, 4, 38, 25, 2},
+    {U"MM-YYYY", Rodzaj::MiesiacRok, 4, 38, 25, 2},
+    {U"RRRR/MM", Rodzaj::RokMiesiac, 4, 38, 25, 4},
+    {U"RRRR-MM", Rodzaj::RokMiesiac, 4, 38, 25, 4},
+    {U"YYYY/MM", Rodzaj::RokMiesiac, 4, 38, 25, 4},
+    {U"YYYY-MM", Rodzaj::RokMiesiac, 4, 38, 25, 4},
+    {U"MM/RR", Rodzaj::MiesiacRok, 2, 24, 25, 2},
+    {U"MM-RR", Rodzaj::MiesiacRok, 2, 24, 25, 2},
+    {U"MM/YY", Rodzaj::MiesiacRok, 2, 24, 25, 2},
+    {U"MM-YY", Rodzaj::MiesiacRok, 2, 24, 25, 2},
+    {U"RR/MM", Rodzaj::RokMiesiac, 2, 24, 25, 2},
+    {U"RR-MM", Rodzaj::RokMiesiac, 2, 24, 25, 2},
+    {U"YY/MM", Rodzaj::RokMiesiac, 2, 24, 25, 2},
+    {U"YY-MM", Rodzaj::RokMiesiac, 2, 24, 25, 2},
+    {U"RRRR", Rodzaj::Rok, 4, 38, 0, 0},
+    {U"YYYY", Rodzaj::Rok, 4, 38, 0, 0},
+    {U"RR", Rodzaj::Rok, 2, 24, 0, 0},
+    {U"YY", Rodzaj::Rok, 2, 24, 0, 0},
     {U"CCCCCCCCC", Rodzaj::Trzeci, 9, 70, 0, 0},
 }};
 
@@ -228,6 +229,8 @@ PoleNumeruDokumentuSrodkaTrwalego& PoleNumeruDokumentuSrodkaTrwalego::create(std
     miesiac(runtime::pub().MiesiacKsiegowy);
     rok(runtime::pub().RokKsiegowy);
 
+    // A unit apart from the last part: rounded at a larger font, the two would overlap by a pixel.
+    x += 1;
     oPrzyciskNumeracji = new velmor::PrzyciskPola(this, Punkt(x, 0), Rozmiar(20, 20), ObrazekNumeracji);
     oPrzyciskNumeracji->tabStop(false);
     oPrzyciskNumeracji->activate = [this](const Value&, const Value&, velmor::Przycisk&) { menu(); };

@@ -89,7 +89,8 @@ void PoleWartosciSrodkaTrwalego::create() {
     oRodzajAmortyzacji = &(new PoleTypuAmortyzacji(this, Punkt(130, 60), Rozmiar(115, 20)))->create(533);
     oRodzajAmortyzacji->itemSelected = [this] { Oblicz(); };
     new velmor::Napis(this, Punkt(270, 60), "Stawka amortyzacji");
-    oStawkaAmortyzacji = new velmor::PoleZlotowki(this, Punkt(435, 60), Rozmiar(40, 20), "%");
+    // Ten short of the column: grown to its widest rate, the field keeps its required mark clear of the label.
+    oStawkaAmortyzacji = new velmor::PoleZlotowki(this, Punkt(425, 60), Rozmiar(40, 20), "%");
     oStawkaAmortyzacji->Ustaw(3, 2, false).create(534);
     oStawkaAmortyzacji->bZmiana = przelicz;
     new velmor::Napis(this, Punkt(500, 60), "Współczynnik przeliczeniowy");

@@ -39,6 +39,8 @@ using velmor::Rozmiar;
 
 const char* const kSekcja = "Środki trwałe";
 const char* const kTytul = "Zestawienie amortyzacji miesięcznej";
+// The month bar: two rows of buttons 25 high.
+constexpr double WysokoscPaska = 72;
 
 // Captions of the filter dialog's rows, also naming the filter on the printout.
 const char* const kSymbol = "Symbol klasyfikacji";
@@ -84,7 +86,8 @@ void PlanWydrukuAmortyzacji::init(velmor::Okno* oRodzic) {
         sekcja_.reset();
         throw runtime::BladWykonania(s.blad().komunikat);
     }
-    if (!Init(oRodzic, Rozmiar(795, 500), kTytul, 52, 117)) {
+    // The list starts 7 below the month bar, which stands 5 below the top.
+    if (!Init(oRodzic, Rozmiar(795, 500), kTytul, 5 + WysokoscPaska + 7, 117)) {
         sekcja_.reset();
         return;
     }
@@ -131,15 +134,20 @@ void PlanWydrukuAmortyzacji::zbuduj() {
         },
         13, "Odpis\rzaliczany\rdo KUP", "N");
     oLista.addColumn([this] { return Value(rodzajAmortyzacji()); }, 12, "Rodzaj\ramortyzacji", "C");
-    oLista.setLeftFrozen({1});
+    // The running number and the inventory number stay in view when the list goes sideways.
+    oLista.setLeftFrozen({1, 2});
     // The name gives way first, so that the amounts come on the screen.
     oLista.przeskaluj(4);
 
-    Pasek = new velmor::Ramka(&drawingArea(), std::nullopt, Rozmiar(770, 40));
+    // Two rows of six, so that every month's name shows whole: January to June above.
+    Pasek = new velmor::Ramka(&drawingArea(), std::nullopt, Rozmiar(770, WysokoscPaska));
     const runtime::Tablica& aMiesiace = runtime::pub().Miesiace;
     for (int m = 1; m <= 12; ++m) {
-        auto* oPrzycisk =
-            new velmor::ProstyPrzycisk(Pasek, Punkt(7 + (m - 1) * 63, 10), Rozmiar(63, 25), nazwaMiesiaca(aMiesiace, m));
+        const int nKolumna = (m - 1) % 6;
+        const double nY = m <= 6 ? 40 : 8;
+        // A unit between two buttons, so that the rounding at a larger font does not put one on the other.
+        auto* oPrzycisk = new velmor::ProstyPrzycisk(Pasek, Punkt(7 + nKolumna * 126, nY), Rozmiar(125, 25),
+                                                     nazwaMiesiaca(aMiesiace, m));
         oPrzycisk->helplink = velmor::Pomoc(195);
         oPrzycisk->activate = [this, m](const Value&, const Value&, velmor::Przycisk&) { Filtruj(m); };
     }

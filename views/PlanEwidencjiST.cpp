@@ -1,5 +1,6 @@
 #include "views/PlanEwidencjiST.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -84,7 +85,17 @@ void PlanEwidencjiST::zbudujZbiornik() {
         return &p->create(535);
     });
     dodaj(10, "Data przyjęcia do użytk.", Punkt(10, 5), [&] { return data(Punkt(130, 5), 524); });
-    dodaj(11, "Data likw.lub zbycia", Punkt(300, 5), [&] { return data(Punkt(410, 5), 540); });
+    // A label longer than its room wraps, its middle on its row. The rate's label above does, so this one
+    // keeps its line: its date stands further right when the window's font needs it, and the panel widens.
+    const char* const cLikwidacja = "Data likw.lub zbycia";
+    const double nLikwidacja =
+        std::max(410.0, 300 + velmor::Napis::rozmiarTekstu(cLikwidacja).szerokosc + velmor::Napis::Odstep);
+    dodaj(11, cLikwidacja, Punkt(300, 5), [&] { return data(Punkt(nLikwidacja, 5), 540); });
+
+    double nPrawy = 0;
+    for (const velmor::Kontrolka* k : o->childList())
+        nPrawy = std::max(nPrawy, k->currentPos().x + k->currentSize().szerokosc);
+    o->setSize(Rozmiar(std::max(575.0, nPrawy + 15), WysokoscZbiornika));
 }
 
 void PlanEwidencjiST::destroy() {

@@ -10,15 +10,19 @@ namespace velmor {
 
 namespace {
 
-constexpr double OdstepOdKontrolki = 3;
+Rozmiar rozmiarEtykiety(const QLabel& etykieta) {
+    const QSize s = etykieta.sizeHint();
+    return Rozmiar(DpiScale::zEkranu(s.width()), DpiScale::zEkranu(s.height()));
+}
 
 }  // namespace
+
+Rozmiar Napis::rozmiarTekstu(const std::string& caption) { return rozmiarEtykiety(QLabel(tekstWieluLinii(caption))); }
 
 Napis::Napis(Kontrolka* rodzic, Punkt pozycja, const std::string& caption)
     : Kontrolka(rodzic, pozycja, std::nullopt), caption_(caption) {
     auto* w = new QLabel(tekstWieluLinii(caption), rdzen().widzetRodzica());
-    const QSize s = w->sizeHint();
-    rdzen().rozmiar = Rozmiar(DpiScale::zEkranu(s.width()), DpiScale::zEkranu(s.height()));
+    rdzen().rozmiar = rozmiarEtykiety(*w);
     rdzen().przyjmij(w, nullptr);
     Kontrolka::create();
 }
@@ -27,7 +31,7 @@ void Napis::zawinPrzed(double x) {
     auto* w = static_cast<QLabel*>(rdzen().widzet.data());
     const Punkt p = currentPos();
     const Rozmiar r = currentSize();
-    const double szerokosc = x - p.x - OdstepOdKontrolki;
+    const double szerokosc = x - p.x - Odstep;
     if (!w || szerokosc <= 0 || szerokosc >= r.szerokosc) return;
     w->setWordWrap(true);
     const double wysokosc = DpiScale::zEkranu(w->heightForWidth(DpiScale::naEkranie(szerokosc)));

@@ -85,6 +85,13 @@ protected:
     // The keys no control took.
     void keyPressEvent(QKeyEvent* e) override {
         const auto modyfikatory = e->modifiers() & ~Qt::KeypadModifier;
+        // Ctrl+F4 closes the window as its close box does. The main window's shortcut takes it for its
+        // own views; a window over a blocked main window gets the key itself.
+        if (!odlaczone_ && e->key() == Qt::Key_F4 && modyfikatory == Qt::ControlModifier) {
+            e->accept();
+            GranicaWywolan::wywolaj([this] { okno_.destroy(); });
+            return;
+        }
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (odlaczone_ || modyfikatory != Qt::NoModifier || !(enter || e->key() == Qt::Key_Escape)) {
             QWidget::keyPressEvent(e);
@@ -204,8 +211,11 @@ void RdzenOkna::pokazTeraz() {
 }
 
 void RdzenOkna::wOknieGlownym() {
-    // The frame takes the widget's size.
-    if (QMdiArea* glowny = obszarOknaGlownego()) ramka = glowny->addSubWindow(widzet);
+    // The frame takes the widget's size, also when the area is smaller: the area scrolls then.
+    if (QMdiArea* glowny = obszarOknaGlownego()) {
+        ramka = glowny->addSubWindow(widzet);
+        ramka->resize(ramka->sizeHint());
+    }
 }
 
 void RdzenOkna::zdejmij() {

@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
+#include <cmath>
 
 #include "suite/runtime/Tekst.h"
 #include "suite/runtime/Zaokraglenie.h"
 #include "suite/trisko/BlokPola.h"
+#include "suite/velmor/DpiScale.h"
 #include "suite/velmor/RdzenKontrolki.h"
 
 namespace velmor {
@@ -56,7 +59,9 @@ private:
 
 struct PoleNumeryczne::Stan : QObject {
     QPointer<QLineEdit> edycja;
+    QPointer<QLabel> jednostka;
     QPointer<WalidatorLiczby> walidator;
+    std::optional<double> szerokoscDana;  // the width the window gave
     int cyfry = 10;
     int dziesietne = 0;
     bool ujemne = false;
@@ -71,6 +76,28 @@ struct PoleNumeryczne::Stan : QObject {
 
     void pokaz(double n) const {
         if (edycja) edycja->setText(QString::fromStdString(trisko::FormatLiczby(n, dziesietne, tysiace)));
+    }
+
+    // The widest text of the field's digits and decimals, every digit the widest one of the font. The
+    // minus is left out: the module's amounts stop short of every digit's nine, and the windows have no room
+    // for a sign beside them.
+    QString najszerszy() const {
+        const QFontMetrics fm = edycja->fontMetrics();
+        QChar cyfra('0');
+        for (char c = '1'; c <= '9'; ++c)
+            if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(cyfra)) cyfra = QChar(c);
+        const double najwieksza = std::pow(10.0, cyfry) - std::pow(10.0, -dziesietne);
+        QString t = QString::fromStdString(trisko::FormatLiczby(najwieksza, dziesietne, tysiace));
+        for (QChar& z : t)
+            if (z.isDigit()) z = cyfra;
+        return t;
+    }
+
+    // The pixels the field needs on the screen for that text and its unit.
+    int potrzebnaSzerokosc() const {
+        int px = szerokoscEdycji(*edycja, najszerszy());
+        if (jednostka) px += 2 + jednostka->sizeHint().width();
+        return px;
     }
 
     // The number the field's text stands for: blanks dropped, the decimal comma read as the point.
@@ -95,7 +122,10 @@ PoleNumeryczne::PoleNumeryczne(Kontrolka* rodzic, std::optional<Punkt> pozycja, 
     e->setValidator(stan_->walidator);
     stan_->ustaw(cyfry, dziesietne, false);
     uklad->addWidget(e, 1);
-    if (!jednostka.empty()) uklad->addWidget(new QLabel(QString::fromStdString(jednostka), w));
+    if (!jednostka.empty()) {
+        stan_->jednostka = new QLabel(QString::fromStdString(jednostka), w);
+        uklad->addWidget(stan_->jednostka);
+    }
     w->setFocusProxy(e);
     stan_->edycja = e;
     QObject::connect(e, &QLineEdit::textEdited, stan_.get(), [this] { zmianaUzytkownika(); });
@@ -115,12 +145,32 @@ PoleNumeryczne& PoleNumeryczne::Ustaw(int cyfry, int dziesietne, bool ujemne) {
     stan_->ustaw(cyfry, dziesietne, ujemne);
     stan_->pokaz(wartosc);
     zapamietajWartosc();
+    if (status() == 1) dopasujSzerokosc();
     return *this;
 }
 
 PoleNumeryczne& PoleNumeryczne::create(std::optional<Pomoc> pomoc) {
+    dopasujSzerokosc();
     KontrolkaWartosci::create(std::move(pomoc));
     return *this;
+}
+
+Kontrolka& PoleNumeryczne::setPosAndSize(Punkt pozycja, std::optional<Rozmiar> rozmiar, bool odswiez) {
+    if (rozmiar) stan_->szerokoscDana = rozmiar->szerokosc;
+    KontrolkaWartosci::setPosAndSize(pozycja, rozmiar, odswiez);
+    if (rozmiar && status() == 1) dopasujSzerokosc();
+    return *this;
+}
+
+void PoleNumeryczne::dopasujSzerokosc() {
+    if (!stan_->edycja) return;
+    RdzenKontrolki& r = rdzen();
+    if (!stan_->szerokoscDana) stan_->szerokoscDana = r.rozmiar.szerokosc;
+    // Whole units, so that the positions after it stay whole.
+    const double szerokosc = std::max(*stan_->szerokoscDana, std::ceil(DpiScale::zEkranu(stan_->potrzebnaSzerokosc())));
+    if (szerokosc == r.rozmiar.szerokosc) return;
+    r.rozmiar.szerokosc = szerokosc;
+    r.umiescZRodzicem();
 }
 
 PoleNumeryczne& PoleNumeryczne::UstawDana(const runtime::Value& wartosc, std::optional<bool>) {

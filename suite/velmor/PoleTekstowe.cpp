@@ -11,9 +11,6 @@ namespace velmor {
 
 namespace {
 
-// The frame and the inner margins of a line edit, both sides.
-constexpr int MarginesyEdycji = 8;
-
 // Refuses an edit that brings a character the field does not take, or grows the text beyond the length.
 class WalidatorTekstu : public QValidator {
 public:
@@ -87,7 +84,7 @@ PoleTekstowe& PoleTekstowe::UstawDana(const runtime::Value& wartosc, std::option
         // The cursor after the text, where the user adds to it; at its start when the text is wider
         // than the field (its frame and margins aside), so that the field opens on its start.
         QLineEdit* e = stan_->edycja;
-        const bool miesci = e->fontMetrics().horizontalAdvance(e->text()) <= e->width() - MarginesyEdycji;
+        const bool miesci = szerokoscEdycji(*e, e->text()) <= e->width();
         e->setCursorPosition(miesci ? static_cast<int>(e->text().size()) : 0);
     }
     zapamietajWartosc();

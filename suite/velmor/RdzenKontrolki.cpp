@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
 #include <QRegion>
 #include <QResizeEvent>
 #include <QToolTip>
@@ -40,6 +42,13 @@ int zaokraglij(double v) { return DpiScale::naEkranie(v); }
 
 }  // namespace
 
+int szerokoscEdycji(const QLineEdit& edycja, const QString& tekst) {
+    const int ramka =
+        edycja.hasFrame() ? edycja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edycja) : 0;
+    const QMargins m = edycja.textMargins();
+    return edycja.fontMetrics().horizontalAdvance(tekst) + 2 * ramka + m.left() + m.right() + 4;
+}
+
 RdzenKontrolki::RdzenKontrolki(Kontrolka& wlasciciel, Kontrolka* rodzic, Punkt pozycja, Rozmiar rozmiar)
     : wlasciciel(wlasciciel), rodzic(rodzic), pozycja(pozycja), rozmiar(rozmiar) {}
 
@@ -66,13 +75,18 @@ void RdzenKontrolki::przyjmij(QWidget* nowy, QWidget* nowyFokus) {
 
 QRect RdzenKontrolki::prostokat() const {
     const double wysokoscRodzica = rodzic ? z(*rodzic).rozmiar.wysokosc : rozmiar.wysokosc;
-    const QRect r(zaokraglij(pozycja.x), zaokraglij(wysokoscRodzica - pozycja.y - rozmiar.wysokosc),
-                  zaokraglij(rozmiar.szerokosc), zaokraglij(wlasciciel.wysokoscNaEkranie()));
-    if (!zawiniety) return r;
-    const int wysokosc = zaokraglij(zawiniety->wysokosc);
-    int gora = r.top() - (wysokosc - r.height()) / 2;
+    QRect r(zaokraglij(pozycja.x), zaokraglij(wysokoscRodzica - pozycja.y - rozmiar.wysokosc),
+            zaokraglij(rozmiar.szerokosc), zaokraglij(wlasciciel.wysokoscNaEkranie()));
     // Inside the parent it does not grow out at the bottom.
     const int dol = zaokraglij(wysokoscRodzica);
+    if (!zawiniety) {
+        // A box higher on the screen than its row (a drop-down's) rises instead.
+        if (r.top() >= 0 && r.top() < dol && r.bottom() >= dol && wlasciciel.wysokoscNaEkranie() != rozmiar.wysokosc)
+            r.moveBottom(dol - 1);
+        return r;
+    }
+    const int wysokosc = zaokraglij(zawiniety->wysokosc);
+    int gora = r.top() - (wysokosc - r.height()) / 2;
     if (r.top() + r.height() <= dol && gora + wysokosc > dol) gora = dol - wysokosc;
     return QRect(r.left(), gora, zaokraglij(zawiniety->szerokosc), wysokosc);
 }

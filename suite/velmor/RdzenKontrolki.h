@@ -12,8 +12,13 @@
 #include "suite/velmor/Kontrolka.h"
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace velmor {
+
+// The pixels a line edit needs to show the text whole: the text, the frame, the text margins and the
+// edit's own margin of two pixels each side.
+int szerokoscEdycji(const QLineEdit& edycja, const QString& tekst);
 
 class RdzenKontrolki : public QObject {
 public:

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -47,6 +48,9 @@ const char* const kPytanieBilansu =
     "Utworzenie Bilansu Otwarcia na rok 2026 spowoduje utratę wcześniej wprowadzonych danych Środków Trwałych "
     "dotyczących roku 2026.\rZalecane jest wykonanie wcześniej kopii bezpieczeństwa.\r\rCzy utworzyć Bilans "
     "Otwarcia na 2026 rok?";
+
+const char* const kRokNiezalozony =
+    "Nie został założony 2026 rok.\rRok można założyć poleceniem „Załóż rok 2026” w menu Program.";
 
 // The host started on the demonstration data of March 2025.
 class OkresPracyHosta : public testy::HostDemonstracyjny {
@@ -275,8 +279,42 @@ INSTANTIATE_TEST_SUITE_P(
         BilansZOkna{"RokZalozonyOknaZamkniete", true, true, {kOknaBilansu, kPytanieBilansu}, {},
                     {"Bilans otwarcia środków trwałych został utworzony."}},
         BilansZOkna{"OknaZostawione", true, false, {kOknaBilansu}, {}, {}},
-        BilansZOkna{"RokNiezalozony", false, true, {kOknaBilansu}, {"Nie został założony 2026 rok."}, {}}),
+        BilansZOkna{"RokNiezalozony", false, true, {kOknaBilansu}, {kRokNiezalozony}, {}}),
     [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The refusal names the command that makes the year, and where it is: the user finds it in the menu as
+// named, and the opening balance goes through after it.
+TEST_F(OkresPracyHosta, OdmowaBilansuProwadziDoPoleceniaZakladajacegoRok) {
+    uruchom();
+    okno().akcja("BILANSOTWARCIASRODKOWTRWALYCH")->trigger();
+    testy::przetworzZdarzenia();
+    ASSERT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{kRokNiezalozony});
+
+    const std::string odmowa = kRokNiezalozony;
+    const size_t od = odmowa.find("„") + std::string("„").size();
+    const std::string polecenie = odmowa.substr(od, odmowa.find("”") - od);
+    const size_t wMenu = odmowa.find("w menu ") + std::string("w menu ").size();
+    const std::string menu = odmowa.substr(wMenu, odmowa.rfind('.') - wMenu);
+    QAction* znalezione = nullptr;
+    for (QAction* m : okno().menuBar()->actions()) {
+        if (!m->menu() || QString(m->menu()->title()).remove('&').toStdString() != menu) continue;
+        for (QAction* a : m->menu()->actions())
+            if (QString(a->text()).remove('&').toStdString() == polecenie) znalezione = a;
+    }
+    ASSERT_NE(znalezione, nullptr) << menu << " / " << polecenie;
+    komunikaty.wyczysc();
+    znalezione->trigger();
+    ASSERT_TRUE(fs::exists(katalog / "dane" / "2026"));
+
+    komunikaty.wyczysc();
+    komunikaty.odpowiedz(true);
+    okno().akcja("BILANSOTWARCIASRODKOWTRWALYCH")->trigger();
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Teksty{kPytanieBilansu});
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Powiadomienie),
+              Teksty{"Bilans otwarcia środków trwałych został utworzony."});
+}
 
 // January left as the working month after computing up to March: the register refuses a document and
 // names the month to choose; chosen from the main window, the document opens.

@@ -1,6 +1,6 @@
 // Every window and view of the module opened by the host on an asset with a long name and a six-figure
-// value, at the default font and at a larger desktop font: each label, value and button shows its text
-// whole, every field opens on the start of its text, and no two visible controls lie on each other.
+// value, at the default font and at desktop fonts of 11 and 12 pt: each label, value and button shows its
+// text whole, every field opens on the start of its text, and no two visible controls lie on each other.
 // A PNG of each window is saved under zrzuty/ to be looked at.
 #include <gtest/gtest.h>
 
@@ -85,8 +85,8 @@ const OknoModulu kOkna[] = {
     {"Wycofanie", "WycofywanieAmortyzacji", Rodzaj::Dialog},
 };
 
-// The default font, and a desktop font of 12 pt.
-const int kCzcionki[] = {0, 12};
+// The default font, and desktop fonts of 11 and 12 pt.
+const int kCzcionki[] = {0, 11, 12};
 
 const testy::PolaRekordu Koparka = {{"NR_INWEN", "ST/001"},
                                     {"GR_RODZ", "491"},
@@ -104,71 +104,6 @@ const testy::PolaRekordu Koparka = {{"NR_INWEN", "ST/001"},
                                     {"WSKAZNIK", 1.0},
                                     {"MIES_OA", 2057.61},
                                     {"MIES_NAMOR", "202502"}};
-
-// Faults still to be mended in the windows' own coordinates and the number fields, by window: known,
-// so that every other one fails the check.
-struct ZnanaUsterka {
-    const char* okno;
-    const char* usterka;  // the start of the line usterki gives
-};
-
-const ZnanaUsterka kZnaneUsterki[] = {
-    {"Kartoteka", "QLineEdit „20,00” cut"},
-    {"Kartoteka", "QLineEdit „20,00” scrolled off its start"},
-    {"Kartoteka", "QLabel „Data przyjęcia do użytk.” cut by its container"},
-    {"Kartoteka", "QLabel „Nr inwentarzowy” cut by its container"},
-    {"Kartoteka", "QLineEdit „491” cut by its container"},
-    {"Kartoteka", "QLabel „Nazwa” cut by its container"},
-    {"Kartoteka", "QLineEdit „Koparka gąsienicowa z osprzętem” cut by its container"},
-    {"Kartoteka", "QLabel „Nr dokumentu nabycia” cut by its container"},
-    {"Kartoteka", "QLabel „Rodzaj amortyzacji” cut by its container"},
-    {"Kartoteka", "QLabel „Stawka amortyzacyjna” lies on QLabel „Data likw.lub zbycia”"},
-    {"Kartoteka", "QLabel „Wartość inwentarzowa” cut by its container"},
-    {"Kartoteka", "QLineEdit „1,0” cut by its container"},
-    {"Kartoteka", "QPushButton „Filtry” cut by its container"},
-    {"Kartoteka", "QPushButton „Likwiduj” cut by its container"},
-    {"Historia", "QLineEdit „0,00” cut"},
-    {"Historia", "QLineEdit „0,00” scrolled off its start"},
-    {"Historia", "QLabel „Stawka amortyzacyjna” lies on QLabel „Data likw.lub zbycia”"},
-    {"ZestawienieMiesieczne", "QPushButton „Kwiecień” cut"},
-    {"ZestawienieMiesieczne", "QPushButton „Czerwiec” cut"},
-    {"ZestawienieMiesieczne", "QPushButton „Wrzesień” cut"},
-    {"ZestawienieMiesieczne", "QPushButton „Październik” cut"},
-    {"ZestawienieMiesieczne", "QPushButton „Grudzień” cut"},
-    {"OT", "QLineEdit „2025” cut"},
-    {"OT", "QLineEdit „0,00” cut"},
-    {"OT", "QLineEdit „0,00” scrolled off its start"},
-    {"OT", "QComboBox „Kwiecień 2025” cut by its container"},
-    {"BO", "QLineEdit „2025” cut"},
-    {"BO", "QLineEdit „0,00” cut"},
-    {"BO", "QLineEdit „0,00” scrolled off its start"},
-    {"BO", "QComboBox „Marzec 2025” cut by its container"},
-    {"PK", "QLineEdit „2025” cut"},
-    {"PK", "QLineEdit „20,00” cut"},
-    {"PK", "QLineEdit „20,00” scrolled off its start"},
-    {"PK", "QComboBox „Luty 2025” cut by its container"},
-    {"LT", "QLineEdit „2025” cut"},
-    {"LT", "QLineEdit „20,00” cut"},
-    {"LT", "QLineEdit „20,00” scrolled off its start"},
-    {"LT", "QComboBox „Luty 2025” cut by its container"},
-    {"MT", "QLineEdit „2025” cut"},
-    {"MT", "QLineEdit „20,00” cut"},
-    {"MT", "QLineEdit „20,00” scrolled off its start"},
-    {"MT", "QComboBox „Luty 2025” cut by its container"},
-    {"PT", "QLineEdit „2025” cut"},
-    {"Karta", "QLineEdit „20,00” cut"},
-    {"Karta", "QLineEdit „20,00” scrolled off its start"},
-    {"Karta", "QComboBox „Luty 2025” cut by its container"},
-    {"Podglad", "QLineEdit „20,00” cut"},
-    {"Podglad", "QLineEdit „20,00” scrolled off its start"},
-    {"Podglad", "QComboBox „Luty 2025” cut by its container"},
-};
-
-bool znana(const std::string& okno, const std::string& usterka) {
-    for (const ZnanaUsterka& z : kZnaneUsterki)
-        if (okno == z.okno && usterka.rfind(z.usterka, 0) == 0) return true;
-    return false;
-}
 
 // What the user sees of a widget's text: the mnemonic's ampersand is not drawn.
 QString widoczny(QString tekst) { return tekst.remove(QRegularExpression("&(?!&)")); }
@@ -378,12 +313,9 @@ TEST_P(UkladOkien, KazdyTekstCalyIZadnaKontrolkaNaInnej) {
     testy::przetworzZdarzenia();
     QWidget& widzet = *velmor::RdzenOkna::z(*okno).widzet;
     testy::zapiszZrzut(widzet, std::string("Uklad") + o.opis + (pt ? "_" + std::to_string(pt) + "pt" : ""));
-    std::vector<std::string> bledy;
-    for (const std::string& b : usterki(widzet))
-        if (!znana(o.opis, b)) bledy.push_back(b);
     std::string lista;
-    for (const std::string& b : bledy) lista += "\n  " + b;
-    EXPECT_TRUE(bledy.empty()) << lista;
+    for (const std::string& b : usterki(widzet)) lista += "\n  " + b;
+    EXPECT_TRUE(lista.empty()) << lista;
     // The window's own title shows whole in its title bar.
     const QString tytul = widzet.windowTitle();
     const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));

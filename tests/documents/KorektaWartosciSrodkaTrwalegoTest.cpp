@@ -216,7 +216,9 @@ TEST_F(KorektaOkno, PolaWSwoichSlotachWypelnioneZeSrodkaITylkoDoOdczytu) {
         SCOPED_TRACE(k.slot);
         auto& kwota = dynamic_cast<velmor::PoleZlotowki&>(*o.Pole[k.slot]);
         EXPECT_EQ(kwota.currentPos(), k.pozycja);
-        EXPECT_EQ(kwota.currentSize(), Rozmiar(90, 20));
+        // Given 90, grown to its widest amount.
+        EXPECT_GE(kwota.currentSize().szerokosc, 90);
+        EXPECT_EQ(kwota.currentSize().wysokosc, 20);
         EXPECT_TRUE(kwota.isEnabled());
         EXPECT_EQ(kwota.PobierzDana(), Value(0.0));
         ASSERT_TRUE(kwota.helplink);

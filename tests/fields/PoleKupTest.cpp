@@ -93,7 +93,9 @@ TEST_F(KupPole, UtworzenieUkladaKontrolkiIZostawiaKwotyUkryteZerowe) {
                                Kontrolka{p.oKwotaCalkowita, Punkt(340, 0), Rozmiar(110, 20), std::nullopt},
                                Kontrolka{p.oKwota, Punkt(590, 0), Rozmiar(100, 20), 1736}}) {
         EXPECT_EQ(c.k->currentPos(), c.pozycja);
-        EXPECT_EQ(c.k->currentSize(), c.rozmiar);
+        // Never narrower than given: a number field grows to its widest number.
+        EXPECT_GE(c.k->currentSize().szerokosc, c.rozmiar.szerokosc);
+        EXPECT_EQ(c.k->currentSize().wysokosc, c.rozmiar.wysokosc);
         EXPECT_EQ(c.k->helplink ? c.k->helplink->temat() : std::nullopt, c.temat);
     }
     const auto jednostki = testy::widzet(*p.oProcent)->findChildren<QLabel*>();

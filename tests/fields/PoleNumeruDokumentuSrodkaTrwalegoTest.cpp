@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "suite/velmor/PoleTekstowe.h"
 #include "suite/velmor/PoleWybiorcze.h"
 #include "suite/velmor/PrzyciskPola.h"
+#include "suite/velmor/RdzenKontrolki.h"
 #include "tests/core/RejestrSrodkow.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
@@ -157,6 +159,8 @@ TEST_P(UkladPola, CzesciINapisyKolejnoOdZeraAPrzyciskNaKoncu) {
     for (velmor::Kontrolka* k : dzieci) {
         opisy.push_back(opis(p, *k));
         const bool napis = dynamic_cast<velmor::Napis*>(k) != nullptr;
+        // The button stands a unit apart.
+        if (k == p.oPrzyciskNumeracji) x += 1;
         EXPECT_EQ(k->currentPos(), napis ? Punkt(x + 4, 3) : Punkt(x, 0)) << opisy.back();
         x += k->currentSize().szerokosc + (napis ? 8 : 0);
         napisy += napis;
@@ -173,23 +177,45 @@ TEST_P(UkladPola, CzesciINapisyKolejnoOdZeraAPrzyciskNaKoncu) {
     }
 }
 
+// The largest serial, December and a year, typed or shown, each fit whole in its part.
+TEST_P(UkladPola, KazdaCzescMiesciSwojeNajszerszeCyfry) {
+    Pole& p = pole(GetParam().format);
+    const auto miesci = [](const velmor::Kontrolka* k, int cyfry) {
+        auto* e = qobject_cast<QLineEdit*>(velmor::RdzenKontrolki::z(*k).fokus.data());
+        if (!e) return ::testing::AssertionFailure() << "no line edit";
+        int potrzeba = 0;
+        for (char c = '0'; c <= '9'; ++c) potrzeba = std::max(potrzeba, velmor::szerokoscEdycji(*e, QString(cyfry, QChar(c))));
+        if (potrzeba > e->width()) return ::testing::AssertionFailure() << "needs " << potrzeba << ", has " << e->width();
+        return ::testing::AssertionSuccess();
+    };
+    if (p.oNumer) {
+        EXPECT_TRUE(miesci(p.oNumer, p.oNumer->bufferLength())) << "serial";
+    }
+    if (p.oMiesiac) {
+        EXPECT_TRUE(miesci(p.oMiesiac, 2)) << "month";
+    }
+    if (p.oRok) {
+        EXPECT_TRUE(miesci(p.oRok, p.oRok->bufferLength())) << "year";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formaty, UkladPola,
     ::testing::Values(
-        Uklad{"NNNN/MM/RRRR", {"numer 4/35", "'/'", "miesiac /25", "'/'", "rok 4/35", "przycisk"}},
-        Uklad{"RRRR-MM/NNNNN", {"rok 4/35", "'-'", "miesiac /25", "'/'", "numer 5/40", "przycisk"}},
-        Uklad{"NN/YY", {"numer 2/25", "'/'", "rok 2/20", "przycisk"}},
-        Uklad{"YY/NN", {"rok 2/20", "'/'", "numer 2/25", "przycisk"}},
-        Uklad{"NNN/MM-YY", {"numer 3/30", "'/'", "miesiac /20", "'-'", "rok 2/20", "przycisk"}},
-        Uklad{"NNN/MM-RR", {"numer 3/30", "'/'", "miesiac /20", "'-'", "rok 2/20", "przycisk"}},
-        Uklad{"YY/MM NN", {"rok 2/20", "'/'", "miesiac /20", "numer 2/25", "przycisk"}},
-        Uklad{"MM/YYYY", {"miesiac /25", "'/'", "rok 4/35", "przycisk"}},
-        Uklad{"NNNN//RRRR", {"numer 4/35", "'/'", "rok 4/30", "przycisk"}},
-        Uklad{"NNNN/RRRR/", {"numer 4/35", "'/'", "rok 4/30", "przycisk"}},
-        Uklad{"NNNN NNN", {"numer 4/35", "' NNN'", "przycisk"}},
+        Uklad{"NNNN/MM/RRRR", {"numer 4/38", "'/'", "miesiac /25", "'/'", "rok 4/38", "przycisk"}},
+        Uklad{"RRRR-MM/NNNNN", {"rok 4/38", "'-'", "miesiac /25", "'/'", "numer 5/46", "przycisk"}},
+        Uklad{"NN/YY", {"numer 2/25", "'/'", "rok 2/24", "przycisk"}},
+        Uklad{"YY/NN", {"rok 2/24", "'/'", "numer 2/25", "przycisk"}},
+        Uklad{"NNN/MM-YY", {"numer 3/30", "'/'", "miesiac /25", "'-'", "rok 2/24", "przycisk"}},
+        Uklad{"NNN/MM-RR", {"numer 3/30", "'/'", "miesiac /25", "'-'", "rok 2/24", "przycisk"}},
+        Uklad{"YY/MM NN", {"rok 2/24", "'/'", "miesiac /25", "numer 2/25", "przycisk"}},
+        Uklad{"MM/YYYY", {"miesiac /25", "'/'", "rok 4/38", "przycisk"}},
+        Uklad{"NNNN//RRRR", {"numer 4/38", "'/'", "rok 4/38", "przycisk"}},
+        Uklad{"NNNN/RRRR/", {"numer 4/38", "'/'", "rok 4/38", "przycisk"}},
+        Uklad{"NNNN NNN", {"numer 4/38", "' NNN'", "przycisk"}},
         Uklad{"NNNN/CCCCCCCCC/CCCCCCCCC/RRRR",
-              {"numer 4/35", "'/'", "trzeci 9/70", "'/'", "rok 4/30", "przycisk"}},
-        Uklad{"Dok nnnn/mm/yyyy", {"'Dok '", "numer 4/35", "'/'", "miesiac /25", "'/'", "rok 4/35", "przycisk"}},
+              {"numer 4/38", "'/'", "trzeci 9/70", "'/'", "rok 4/38", "przycisk"}},
+        Uklad{"Dok nnnn/mm/yyyy", {"'Dok '", "numer 4/38", "'/'", "miesiac /25", "'/'", "rok 4/38", "przycisk"}},
         Uklad{"ABC", {"'ABC'", "przycisk"}}));
 
 TEST_F(NumerDokumentu, FormatBezOdstepowIDomyslnyGdyRokGoNieMa) {

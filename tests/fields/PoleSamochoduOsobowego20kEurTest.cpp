@@ -158,9 +158,13 @@ TEST_F(Samochod, PoUtworzeniuNieZaznaczonyZZeramiUkrytyINicNieWola) {
             EXPECT_EQ(tekst(*o.k), o.tekst) << i;
         }
     }
-    EXPECT_EQ(p.oKurs->currentSize(), Rozmiar(60, 20));
-    EXPECT_EQ(p.oWartosc->currentSize(), Rozmiar(115, 20));
-    EXPECT_EQ(p.oMiesiecznyOdpisMax->currentSize(), Rozmiar(115, 20));
+    // Never narrower than given: a number field grows to its widest number.
+    for (const velmor::Kontrolka* k : {static_cast<const velmor::Kontrolka*>(p.oKurs), static_cast<const velmor::Kontrolka*>(p.oWartosc),
+                                       static_cast<const velmor::Kontrolka*>(p.oMiesiecznyOdpisMax)})
+        EXPECT_EQ(k->currentSize().wysokosc, 20);
+    EXPECT_GE(p.oKurs->currentSize().szerokosc, 60);
+    EXPECT_GE(p.oWartosc->currentSize().szerokosc, 115);
+    EXPECT_GE(p.oMiesiecznyOdpisMax->currentSize().szerokosc, 115);
 
     EXPECT_TRUE(p.isEnabled());
     EXPECT_TRUE(p.oCzy->isEnabled());

@@ -119,7 +119,7 @@ TEST_F(PanelWartosci, UkladKontrolekIStanPoCreate) {
             {"Umorzenie", {270, 90}, p.oWartoscDotychczasowegoUmozenia, {360, 90}, {115, 20}, 532, typ != "OT"},
             {"Wartość inw.", {500, 90}, p.oWartoscInwentarzowa, {590, 90}, {115, 20}, std::nullopt, false},
             {"Rodzaj amortyzacji", {0, 60}, p.oRodzajAmortyzacji, {130, -100}, {115, 180}, 533, true},
-            {"Stawka amortyzacji", {270, 60}, p.oStawkaAmortyzacji, {435, 60}, {40, 20}, 534, true},
+            {"Stawka amortyzacji", {270, 60}, p.oStawkaAmortyzacji, {425, 60}, {40, 20}, 534, true},
             {"Współczynnik przeliczeniowy", {500, 60}, p.oWspolczynnik, {665, 60}, {40, 20}, 535, true},
             {nullptr, {}, p.oSezonowosc, {130, 30}, {300, 20}, std::nullopt, true},
             {"Miesięczny odpis", {0, 0}, p.oMiesiecznyOdpis, {130, 0}, {115, 20}, 537, false},
@@ -138,7 +138,14 @@ TEST_F(PanelWartosci, UkladKontrolekIStanPoCreate) {
             ASSERT_EQ(dzieci.at(i++), w.kontrolka) << "created in display order";
             EXPECT_EQ(w.kontrolka->status(), 1);
             EXPECT_EQ(w.kontrolka->currentPos(), w.miejsce);
-            EXPECT_EQ(w.kontrolka->currentSize(), w.rozmiar);
+            if (w.kontrolka == p.oStawkaAmortyzacji) {
+                // Grown from 40 to its widest rate with the unit, and still clear of the next label.
+                EXPECT_GT(w.kontrolka->currentSize().szerokosc, w.rozmiar.szerokosc);
+                EXPECT_LT(w.miejsce.x + w.kontrolka->currentSize().szerokosc, 500);
+                EXPECT_EQ(w.kontrolka->currentSize().wysokosc, w.rozmiar.wysokosc);
+            } else {
+                EXPECT_EQ(w.kontrolka->currentSize(), w.rozmiar);
+            }
             EXPECT_EQ(w.kontrolka->helplink ? w.kontrolka->helplink->temat() : std::nullopt, w.temat);
             EXPECT_EQ(w.kontrolka->isEnabled(), w.wlaczona);
         }
@@ -741,7 +748,9 @@ TEST_F(PanelWartosci, WymaganeOznaczaWartoscStawkeWspolczynnikIOdpis) {
         if (auto* s = dynamic_cast<velmor::XbpStaticScalable*>(k); s && s->caption == "*")
             gwiazdki.push_back(Punkt(s->currentPos().x, s->currentPos().y + s->currentSize().wysokosc));
     // Right of each field, level with its top.
-    EXPECT_EQ(gwiazdki, (std::vector<Punkt>{{247, 110}, {477, 80}, {707, 80}, {247, 20}}));
+    // The rate is as wide as its widest rate needs.
+    const double nZaStawka = p.oStawkaAmortyzacji->currentPos().x + p.oStawkaAmortyzacji->currentSize().szerokosc + 2;
+    EXPECT_EQ(gwiazdki, (std::vector<Punkt>{{247, 110}, {nZaStawka, 80}, {707, 80}, {247, 20}}));
 }
 
 TEST_F(PanelWartosci, DisableIEnableBezWartosciNetto) {

@@ -3,6 +3,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "tests/statements/SrodowiskoZestawienia.h"
 #include "tests/support/SlowaPdf.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/ListaNaEkranie.h"
 #include "tests/support/velmor/Pisanie.h"
 #include "tests/support/velmor/Widzety.h"
 #include "tests/support/velmor/ZrzutEkranu.h"
@@ -170,21 +176,63 @@ TEST_F(Zestawienie, PrzyciskMiesiacaPrzelaczaWidok) {
     PlanWydrukuAmortyzacji& w = otworzWidok();
     const auto& przyciski = w.Pasek->childList();
     ASSERT_EQ(przyciski.size(), 12u);
-    EXPECT_EQ(przyciski[0]->currentPos(), velmor::Punkt(7, 10));
-    EXPECT_EQ(przyciski[11]->currentPos(), velmor::Punkt(700, 10));
-    EXPECT_EQ(przyciski[11]->currentSize(), velmor::Rozmiar(63, 25));
+    // Two rows of six: January to June above July to December.
+    EXPECT_EQ(przyciski[0]->currentPos(), velmor::Punkt(7, 40));
+    EXPECT_EQ(przyciski[5]->currentPos(), velmor::Punkt(637, 40));
+    EXPECT_EQ(przyciski[6]->currentPos(), velmor::Punkt(7, 8));
+    EXPECT_EQ(przyciski[11]->currentPos(), velmor::Punkt(637, 8));
+    EXPECT_EQ(przyciski[11]->currentSize(), velmor::Rozmiar(125, 25));
     kliknij(*przyciski[3]);
     EXPECT_EQ(w.WybranyMiesiac, 4);
     EXPECT_EQ(tytul(w), "Zestawienie amortyzacji na kwiecień");
     EXPECT_EQ(numery(w), (Teksty{"ST/001", "ST/002"}));
 }
 
+// At a desktop font of 12 pt the statement fits a screen 1280 wide: the user goes right with the arrow key
+// to the last column, and the running number and the inventory number of each row stay in view.
+TEST_F(Zestawienie, PrzyDuzejCzcionceListaPrzewijaSieWBokZNumeramiNaWidoku) {
+    const QFont czcionka = QApplication::font();
+    QFont duza = czcionka;
+    duza.setPointSize(12);
+    QApplication::setFont(duza);
+    struct Przywroc {
+        QFont f;
+        ~Przywroc() { QApplication::setFont(f); }
+    } przywroc{czcionka};
+    PlanWydrukuAmortyzacji& w = otworzWidok();
+    ASSERT_TRUE(w.Przegladarka);
+    testy::przetworzZdarzenia();
+    EXPECT_LE(testy::widzet(w)->width(), 1280);
+
+    QTableView& glowny = testy::tabelaListy(*w.Przegladarka);
+    QTableView* zamrozony = nullptr;
+    for (QTableView* t : glowny.parentWidget()->findChildren<QTableView*>())
+        if (t != &glowny) zamrozony = t;
+    ASSERT_NE(zamrozony, nullptr);
+    QScrollBar& wBok = *glowny.horizontalScrollBar();
+    ASSERT_GT(wBok.maximum(), 0) << "the columns are wider than the window";
+    glowny.setFocus();
+    for (int i = 0; i < 50 && wBok.value() < wBok.maximum(); ++i) QTest::keyClick(&glowny, Qt::Key_Right);
+    testy::przetworzZdarzenia();
+    EXPECT_EQ(wBok.value(), wBok.maximum());
+    // The last column in the main view, the two identifying ones beside it, each heading whole.
+    const int ostatnia = glowny.model()->columnCount() - 1;
+    EXPECT_LE(glowny.columnViewportPosition(ostatnia) + glowny.columnWidth(ostatnia), glowny.viewport()->width());
+    EXPECT_TRUE(zamrozony->isVisible());
+    for (int k : {0, 1}) {
+        EXPECT_FALSE(zamrozony->isColumnHidden(k)) << k;
+        EXPECT_LE(zamrozony->columnViewportPosition(k) + zamrozony->columnWidth(k), zamrozony->viewport()->width()) << k;
+    }
+    EXPECT_EQ(testy::wierszeListy(*w.Przegladarka, 1), (Teksty{"", "ST/001", "ST/002", "ST/003", "ST/004", "ST/005"}));
+    EXPECT_TRUE(testy::obcieteNaglowki(*w.Przegladarka).empty());
+}
+
 TEST_F(Zestawienie, PasekMiesiecyWysrodkowanyUGoryTakzePoZmianieRozmiaru) {
     PlanWydrukuAmortyzacji& w = otworzWidok();
-    EXPECT_EQ(w.Pasek->currentPos(), velmor::Punkt(795 / 2.0 - 385, 500 - 40 - 5));
+    EXPECT_EQ(w.Pasek->currentPos(), velmor::Punkt(795 / 2.0 - 385, 500 - 72 - 5));
     testy::widzet(w)->resize(900, 600);
     testy::przetworzZdarzenia();
-    EXPECT_EQ(w.Pasek->currentPos(), velmor::Punkt(450 - 385, 600 - 40 - 5));
+    EXPECT_EQ(w.Pasek->currentPos(), velmor::Punkt(450 - 385, 600 - 72 - 5));
 }
 
 TEST_F(Zestawienie, OtworzBezOtwartegoOknaOtwieraNoweNaMiesiacu) {

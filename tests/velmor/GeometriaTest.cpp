@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <optional>
+#include <string>
+
 #include "suite/velmor/Napis.h"
 #include "suite/velmor/OknoModalne.h"
+#include "suite/velmor/PoleLiczby.h"
 #include "suite/velmor/PoleTekstowe.h"
+#include "suite/velmor/PoleZlotowki.h"
+#include "suite/velmor/RdzenKontrolki.h"
 #include "suite/velmor/PoleZwijane.h"
 #include "suite/velmor/Ramka.h"
 #include "suite/velmor/XbpStaticScalable.h"
@@ -83,6 +92,67 @@ TEST_F(Geometria, ListaRozwijanaMaPudelkoNaGorzeSwojegoProstokata) {
     EXPECT_EQ(w->y(), 100 - (-70) - 150);  // the top of the rectangle
     EXPECT_LT(w->height(), 40);
 }
+
+// A drop-down in the bottom row of its frame: the box, higher than the row, stays inside the frame.
+TEST_F(Geometria, PudelkoListyWDolnymWierszuNieWychodziPodRamke) {
+    auto* lista = new velmor::PoleZwijane(ramka, Punkt(20, -110), Rozmiar(100, 130));
+    lista->create();
+    const QRect r = widzet(*lista)->geometry();
+    EXPECT_GE(r.top(), 0);
+    EXPECT_LE(r.bottom(), 99);
+    EXPECT_EQ(lista->currentPos(), Punkt(20, -110));
+}
+
+struct PoleLiczbowe {
+    const char* opis;
+    int cyfry, dziesietne;
+    const char* jednostka;  // empty: none
+    double szerokosc;       // as the window gives it
+    const char* najszerszy;
+    std::optional<bool> rosnie;  // none: as the font makes it
+};
+
+void PrintTo(const PoleLiczbowe& p, std::ostream* os) { *os << p.opis; }
+
+class SzerokoscPolaLiczbowego : public Geometria, public ::testing::WithParamInterface<PoleLiczbowe> {};
+
+// Typed by the user, the widest number the field takes shows whole, with its unit beside it.
+TEST_P(SzerokoscPolaLiczbowego, NajszerszaLiczbaWidacCalaZJednostka) {
+    const PoleLiczbowe& c = GetParam();
+    auto* pole = new velmor::PoleZlotowki(ramka, Punkt(10, 10), Rozmiar(c.szerokosc, 20), std::string(c.jednostka));
+    pole->Ustaw(c.cyfry, c.dziesietne, false);
+    pole->create();
+    okno->show();
+    auto* e = qobject_cast<QLineEdit*>(testy::fokus(*pole));
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromUtf8(c.najszerszy).remove(' '));
+    // Enter ends the edit: the number is shown in the field's own form.
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(e->text().toStdString(), c.najszerszy);
+    EXPECT_LE(velmor::szerokoscEdycji(*e, e->text()), e->width()) << e->width();
+    if (*c.jednostka) {
+        const auto jednostki = widzet(*pole)->findChildren<QLabel*>();
+        ASSERT_EQ(jednostki.size(), 1);
+        EXPECT_LE(jednostki[0]->geometry().right(), widzet(*pole)->width() - 1);
+        EXPECT_GE(jednostki[0]->width(), jednostki[0]->sizeHint().width());
+    }
+    EXPECT_GE(pole->currentSize().szerokosc, c.szerokosc);
+    if (c.rosnie) {
+        EXPECT_EQ(pole->currentSize().szerokosc > c.szerokosc, *c.rosnie);
+    }
+    EXPECT_EQ(pole->currentSize().wysokosc, 20);
+    EXPECT_EQ(widzet(*pole)->width(), static_cast<int>(pole->currentSize().szerokosc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pola, SzerokoscPolaLiczbowego,
+    ::testing::Values(PoleLiczbowe{"StawkaZProcentem", 3, 2, "%", 40, "999,99", true},
+                      PoleLiczbowe{"KwotaWPolu115", 10, 2, "", 115, "9 999 999 999,99", std::nullopt},
+                      PoleLiczbowe{"KwotaWPolu90", 10, 2, "", 90, "9 999 999 999,99", true},
+                      PoleLiczbowe{"WspolczynnikWPolu30", 1, 1, "", 30, "9,9", false}),
+    [](const ::testing::TestParamInfo<PoleLiczbowe>& i) { return std::string(i.param.opis); });
 
 TEST_F(Geometria, BezClipParentDzieckoPozaPolemWidacCale) {
     auto* pole = new velmor::XbpStaticScalable(ramka, Punkt(10, 30), Rozmiar(150, 20));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/velmor/KontrolkaWartosci.h"
+#include "suite/velmor/Napis.h"
 #include "suite/velmor/PoleDaty.h"
 #include "suite/velmor/PoleLiczby.h"
 #include "suite/velmor/PoleTekstowe.h"
@@ -99,7 +101,11 @@ TEST_P(HistoriaPoleZbiornika, MaKlasePolozeniePomocIJestWylaczone) {
                         (r == "Z" && dynamic_cast<velmor::PoleZlotowki*>(&o)) ||
                         (r == "L" && dynamic_cast<velmor::PoleLiczby*>(&o));
     EXPECT_TRUE(lKlasa) << r;
-    EXPECT_EQ(o.currentPos(), p.pozycja);
+    Punkt aOczekiwana = p.pozycja;
+    // The disposal date keeps clear of its label's whole line, which the font may make longer.
+    if (p.slot == 11)
+        aOczekiwana.x = std::max(410.0, 300 + velmor::Napis::rozmiarTekstu("Data likw.lub zbycia").szerokosc + velmor::Napis::Odstep);
+    EXPECT_EQ(o.currentPos(), aOczekiwana);
     EXPECT_EQ(o.setParent(), w.Zbiornik);
     EXPECT_FALSE(o.isEnabled());
     ASSERT_EQ(o.helplink.has_value(), p.pomoc.has_value());

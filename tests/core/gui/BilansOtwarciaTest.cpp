@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         Odmowa{"BrakKataloguNastepnegoRoku",
                [](OdmowaBilansu& t) { fs::remove_all(t.katalogRoku(Nastepny)); },
-               {"Nie został założony 2026 rok."},
+               {"Nie został założony 2026 rok.\rRok można założyć poleceniem „Załóż rok 2026” w menu Program."},
                false},
         Odmowa{"UzytkownikRezygnuje", [](OdmowaBilansu& t) { t.komunikaty.odpowiedz(false); }, {}, true},
         // The next year is wiped only once the current year's tables are known to open.
