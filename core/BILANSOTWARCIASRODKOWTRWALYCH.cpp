@@ -20,6 +20,7 @@
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
 #include "suite/trisko/Xdl.h"
+#include "suite/velmor/OknoOczekiwania.h"
 #include "suite/velmor/uslugi/KontrolaUzytkownikow.h"
 #include "suite/velmor/uslugi/OtwartyZbior.h"
 #include "suite/velmor/uslugi/SekcjaSieciowa.h"
@@ -197,6 +198,8 @@ Wynik utworzBilans() {
                          cNowyRok + " rok?"))
         return {Koniec::Zaniechany, ""};
 
+    // The note stays up until the balance is made or refused.
+    velmor::OknoOczekiwania oczekiwanie("Trwa tworzenie bilansu otwarcia");
     // A table left behind would take the imported records on top of its own.
     if (auto s = utworzTabele(cKatalogNowy); !s)
         return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
