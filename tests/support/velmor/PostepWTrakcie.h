@@ -3,6 +3,7 @@
 // once the window shows are handled before the operation ends. Made before the operation; read after.
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,18 +32,18 @@ private:
         QWidget* postep = nullptr;
         for (auto* o : otwarteOkna<velmor::OknoPostepu>())
             if (widzet(*o)->isVisible()) postep = widzet(*o);
-        if (postep && widziany_) {
+        // The same window as at the look before: the event was handled while it stayed up.
+        if (postep && postep == widziany_) {
             obsluzonePodczasPostepu = true;
             modalny = QApplication::activeModalWidget() == postep;
             return;
         }
-        if (!postep && widziany_) return;  // the operation ended before another turn
-        widziany_ = postep != nullptr;
+        widziany_ = postep;
         if (++proby_ < 10000) dalej();
     }
 
     QObject kontekst_;  // pending looks go with the object
-    bool widziany_ = false;
+    QPointer<QWidget> widziany_;
     int proby_ = 0;
 };
 
