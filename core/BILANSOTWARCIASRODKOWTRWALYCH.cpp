@@ -24,6 +24,7 @@
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
 #include "suite/trisko/Xdl.h"
+#include "suite/velmor/OknoOczekiwania.h"
 #include "suite/velmor/uslugi/KontrolaUzytkownikow.h"
 #include "suite/velmor/uslugi/OtwartyZbior.h"
 #include "suite/velmor/uslugi/SekcjaSieciowa.h"
@@ -284,6 +285,8 @@ Wynik utworzBilans() {
                          cNowyRok + " rok?"))
         return {Koniec::Zaniechany, ""};
 
+    // The note stays up until the balance is made or refused.
+    velmor::OknoOczekiwania oczekiwanie("Trwa tworzenie bilansu otwarcia");
     // The current year's documents are settled last, once the next year holds them; what is carried is
     // listed first, so a balance stopped anywhere is completed by running it again.
     const std::vector<Dokument> dokumenty = zmianyDoPrzeniesienia(cKatalog, nRok);

@@ -1,6 +1,7 @@
 #include "core/FunkcjeAmortyzacji.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "suite/velmor/uslugi/OtwartyZbior.h"
@@ -10,6 +11,7 @@
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/trisko/OtwartaTabela.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
 
@@ -35,23 +37,63 @@ int dzielnik(std::string_view cSezon, bool lSezonM) {
     return nSezonowe > 0 ? static_cast<int>(nSezonowe) : 12;
 }
 
+// The changes of an asset's start value its documents of every year make, in the order they are read:
+// "MT" values and "PK" changes of the initial value, and "LT" values (the liquidations, subtracted).
+struct ZmianaWartosci {
+    double nKwota;
+    bool lLikwidacja;
+};
+
+// The asset's changes, read afresh unless the last asset asked is asked again and no table of this
+// process changed since (a single-user installation: no other process changes them). The register and
+// the statements ask it for several cells of one row.
+const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
+    static struct {
+        std::string cNrInwen;
+        std::filesystem::path cKorzen;
+        int nRok = 0;
+        uint64_t nStan = 0;
+        std::vector<ZmianaWartosci> aZmiany;
+    } ostatnie;
+    const runtime::Publiczne& p = runtime::pub();
+    if (!p.host.wersjaSieciowa && ostatnie.nStan == trisko::OtwartaTabela::zmianyTabel() &&
+        ostatnie.cNrInwen == cNrInwen && ostatnie.nRok == p.RokKsiegowy && ostatnie.cKorzen == p.KatalogKorzenia)
+        return ostatnie.aZmiany;
+    ostatnie.nStan = 0;
+    ostatnie.aZmiany.clear();
+    {
+        trisko::ZachowajObszar obszar;
+        // Years without a directory have nothing to read.
+        for (int nRok : trisko::LataDanych(PierwszyRok, p.RokKsiegowy)) {
+            trisko::ZapytanieXql zapytanie(kDokumentySrodka, nRok, Value(cNrInwen));
+            if (!zapytanie) continue;
+            while (trisko::XqlNext()) {
+                const std::string cDokument = tekst("DOKUMENT");
+                if (cDokument == "MT")
+                    ostatnie.aZmiany.push_back({liczba("WARTOSC"), false});
+                else if (cDokument == "PK")
+                    ostatnie.aZmiany.push_back({liczba("ZM_WINWEN"), false});
+                else if (cDokument == "LT")
+                    ostatnie.aZmiany.push_back({liczba("WARTOSC"), true});
+            }
+        }
+    }
+    ostatnie.cNrInwen = cNrInwen;
+    ostatnie.cKorzen = p.KatalogKorzenia;
+    ostatnie.nRok = p.RokKsiegowy;
+    ostatnie.nStan = trisko::OtwartaTabela::zmianyTabel();
+    return ostatnie.aZmiany;
+}
+
 // The start value with the asset's modernisations and corrections of every year, and its liquidations
 // when asked; settled or not.
 double wartoscZDokumentami(std::string_view cNrInwen, double nWartosc, bool lLikwidacje) {
     if (runtime::AllTrim(cNrInwen).empty()) return 0;
-    trisko::ZachowajObszar obszar;
-    for (int nRok = PierwszyRok; nRok <= runtime::pub().RokKsiegowy; ++nRok) {
-        trisko::ZapytanieXql zapytanie(kDokumentySrodka, nRok, Value(cNrInwen));
-        if (!zapytanie) continue;
-        while (trisko::XqlNext()) {
-            const std::string cDokument = tekst("DOKUMENT");
-            if (cDokument == "MT")
-                nWartosc += liczba("WARTOSC");
-            else if (cDokument == "PK")
-                nWartosc += liczba("ZM_WINWEN");
-            else if (lLikwidacje && cDokument == "LT")
-                nWartosc -= liczba("WARTOSC");
-        }
+    for (const ZmianaWartosci& z : zmianyWartosci(cNrInwen)) {
+        if (!z.lLikwidacja)
+            nWartosc += z.nKwota;
+        else if (lLikwidacje)
+            nWartosc -= z.nKwota;
     }
     return nWartosc > 0 ? nWartosc : 0;
 }

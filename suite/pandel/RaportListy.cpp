@@ -6,6 +6,7 @@
 #include "suite/trisko/BlokPola.h"
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
+#include "suite/velmor/OknoPostepu.h"
 #include "suite/velmor/TekstWartosci.h"
 
 namespace pandel {
@@ -76,6 +77,12 @@ Raport RaportListy(const ZrodloWydruku& zrodlo, std::string tytul, std::string n
     trisko::ZachowajObszar wybrany;
     const int obszar = zrodlo.obszarWydruku();
     StanObszaru stan(obszar);
+    std::optional<velmor::OknoPostepu> postep;
+    {
+        // Other windows repaint while it shows and may select their own areas.
+        trisko::ZachowajObszar zachowany;
+        postep.emplace(trisko::LastRec());
+    }
     for (trisko::dbGoTop(); !trisko::Eof();) {
         // Cells may open and select other tables, or move this area; each one reads this area's record.
         const int rekord = trisko::RecNo();
@@ -98,6 +105,10 @@ Raport RaportListy(const ZrodloWydruku& zrodlo, std::string tytul, std::string n
             wlasnaSuma = std::move(wiersz);
         else
             r.wiersze.push_back(std::move(wiersz));
+        {
+            trisko::ZachowajObszar zachowany;
+            postep->Zrob();
+        }
         naRekordzie();
         trisko::dbSkip(1);
     }

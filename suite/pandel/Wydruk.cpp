@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +16,9 @@
 #include <QPrinterInfo>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <numeric>
 #include <system_error>
@@ -22,6 +27,8 @@
 #include "suite/pandel/UstawieniaWydruku.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Komunikaty.h"
+#include "suite/trisko/Obszary.h"
+#include "suite/velmor/OknoPostepu.h"
 
 namespace pandel {
 
@@ -66,12 +73,32 @@ QStringList zawin(const QString& tekst, const QFont& f, double szerokosc, QPaint
     return linie;
 }
 
-// The widest word of a text.
-double najdluzszeSlowo(const QString& tekst, const QFontMetricsF& m) {
-    double s = 0;
-    for (const QString& slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) s = std::max(s, m.horizontalAdvance(slowo));
-    return s;
-}
+// The widths of texts in the table's two fonts on one device, each distinct text shaped once: the
+// columns are measured with them and a cell that fits its column is not laid out again.
+class Szerokosci {
+public:
+    explicit Szerokosci(QPaintDevice& d) : zwykla_(czcionka(PunktyTabeli), &d), gruba_(czcionka(PunktyTabeli, true), &d) {}
+
+    double tekstu(const QString& tekst, bool pogrubiona) {
+        QHash<QString, double>& znane = pogrubiona ? grube_ : zwykle_;
+        if (auto it = znane.constFind(tekst); it != znane.cend()) return *it;
+        const double s = (pogrubiona ? gruba_ : zwykla_).horizontalAdvance(tekst);
+        znane.insert(tekst, s);
+        return s;
+    }
+
+    // The widest word of a text.
+    double najdluzszegoSlowa(const QString& tekst, bool pogrubiona) {
+        if (!tekst.contains(QLatin1Char(' '))) return tekstu(tekst, pogrubiona);
+        double s = 0;
+        for (const QString& slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) s = std::max(s, tekstu(slowo, pogrubiona));
+        return s;
+    }
+
+private:
+    QFontMetricsF zwykla_, gruba_;
+    QHash<QString, double> zwykle_, grube_;
+};
 
 // How wide a column may be: the least width at which its texts wrap sensibly (amounts never wrap) and
 // the width at which nothing wraps and the column has the characters it asks for; both with the cell's room on either side.
@@ -84,25 +111,24 @@ struct Miara {
 
 double odstepKomorki(const QPaintDevice& d) { return pt(2.5, d); }
 
-std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d) {
-    QFontMetricsF zwykla(czcionka(PunktyTabeli), &d);
-    QFontMetricsF gruba(czcionka(PunktyTabeli, true), &d);
-    const double znak = zwykla.horizontalAdvance(QLatin1Char('0'));
+std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d, Szerokosci& sz) {
+    const double znak = sz.tekstu(QStringLiteral("0"), false);
     const double odstep = 2 * odstepKomorki(d);
     std::vector<Miara> miary;
     for (size_t i = 0; i < r.kolumny.size(); ++i) {
         double komorka = 0, slowoKomorki = 0, naglowek = 0, slowoNaglowka = 0;
         for (const auto& linia : r.kolumny[i].naglowek) {
-            naglowek = std::max(naglowek, gruba.horizontalAdvance(q(linia)));
-            slowoNaglowka = std::max(slowoNaglowka, najdluzszeSlowo(q(linia), gruba));
+            naglowek = std::max(naglowek, sz.tekstu(q(linia), true));
+            slowoNaglowka = std::max(slowoNaglowka, sz.najdluzszegoSlowa(q(linia), true));
         }
-        auto zmierz = [&](const std::string& tekst, const QFontMetricsF& m) {
-            komorka = std::max(komorka, m.horizontalAdvance(q(tekst)));
-            slowoKomorki = std::max(slowoKomorki, najdluzszeSlowo(q(tekst), m));
+        auto zmierz = [&](const std::string& tekst, bool pogrubiony) {
+            const QString t = q(tekst);
+            komorka = std::max(komorka, sz.tekstu(t, pogrubiony));
+            slowoKomorki = std::max(slowoKomorki, sz.najdluzszegoSlowa(t, pogrubiony));
         };
         for (const auto& w : r.wiersze)
-            if (i < w.size()) zmierz(w[i], zwykla);
-        if (r.suma && i < r.suma->size()) zmierz((*r.suma)[i], gruba);
+            if (i < w.size()) zmierz(w[i], false);
+        if (r.suma && i < r.suma->size()) zmierz((*r.suma)[i], true);
         Miara m;
         if (r.kolumny[i].wyrownanie == Wyrownanie::DoPrawej)
             m.najmniej = std::max(komorka, slowoNaglowka);
@@ -118,10 +144,10 @@ std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d) {
     return miary;
 }
 
-QPageLayout ukladStrony(const Raport& r, QPaintDevice& d) {
+QPageLayout ukladStrony(const std::vector<Miara>& miary, QPaintDevice& d) {
     const double pionowa = (SzerokoscA4Mm - 2 * MarginesMm) / 25.4 * d.logicalDpiX();
     double naturalnie = 0;
-    for (const auto& m : miaryKolumn(r, d)) naturalnie += m.naturalnie;
+    for (const auto& m : miary) naturalnie += m.naturalnie;
     const bool pozioma = naturalnie > pionowa;
     return QPageLayout(QPageSize(QPageSize::A4), pozioma ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(MarginesMm, MarginesMm, MarginesMm, MarginesMm), QPageLayout::Millimeter);
@@ -162,8 +188,7 @@ std::vector<double> dopasuj(const std::vector<Miara>& miary, const std::vector<s
 // The table in parts as wide as the page. When even its narrowest columns do not fit, the columns that
 // identify a row start every part and the others follow in their order, as many as fit at a width
 // that lets their texts wrap without being squeezed.
-std::vector<CzescTabeli> czesciTabeli(const Raport& r, QPaintDevice& d, double szerokosc) {
-    const auto miary = miaryKolumn(r, d);
+std::vector<CzescTabeli> czesciTabeli(const Raport& r, const std::vector<Miara>& miary, double szerokosc) {
     auto najmniej = [&](const std::vector<size_t>& kolumny) {
         double s = 0;
         for (size_t k : kolumny) s += miary[k].najmniej;
@@ -207,16 +232,24 @@ std::vector<CzescTabeli> czesciTabeli(const Raport& r, QPaintDevice& d, double s
 // the footer of the painting pass can say how many there are.
 class Sklad {
 public:
-    Sklad(const Raport& r, QPagedPaintDevice& d) : r_(r), d_(d), szer_(d.width()), wys_(d.height()) {
-        if (!r_.kolumny.empty()) czesci_ = czesciTabeli(r_, d_, szer_);
+    Sklad(const Raport& r, QPagedPaintDevice& d, const std::vector<Miara>& miary, Szerokosci& sz)
+        : r_(r), d_(d), sz_(sz), szer_(d.width()), wys_(d.height()) {
+        if (!r_.kolumny.empty()) czesci_ = czesciTabeli(r_, miary, szer_);
         QFontMetricsF tabela(czcionka(PunktyTabeli), &d_);
         odstep_ = odstepKomorki(d_);
         linia_ = tabela.lineSpacing();
+        wzniesienie_ = tabela.ascent();
+        wzniesienieGrubej_ = QFontMetricsF(czcionka(PunktyTabeli, true), &d_).ascent();
         const QFontMetricsF stopka(czcionka(PunktyTabeli), &d_);
         stopka_ = stopka.lineSpacing() * 1.8;
         glowka_ = stopka.lineSpacing() * 2;
         data_ = r_.dataWydruku.empty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : q(r_.dataWydruku);
     }
+
+    // The rows the table's parts lay out in one pass.
+    size_t wierszy() const { return czesci_.size() * r_.wiersze.size(); }
+    // Called after every row laid out.
+    std::function<void()> poWierszu;
 
     // Lays the report out, painting when given a painter; gives the number of pages.
     int przebieg(QPainter* p, int stron) {
@@ -336,8 +369,10 @@ private:
         naglowek(cz, naglowki, wysNaglowka);
         // The totals row is not left alone on a page: the last row goes over with it.
         const double suma = r_.suma ? wysokosc(linieWiersza(cz, *r_.suma, true)) : 0;
-        for (size_t i = 0; i < r_.wiersze.size(); ++i)
+        for (size_t i = 0; i < r_.wiersze.size(); ++i) {
             wiersz(cz, naglowki, wysNaglowka, r_.wiersze[i], false, i + 1 == r_.wiersze.size() ? suma : 0);
+            if (poWierszu) poWierszu();
+        }
         if (r_.suma) wiersz(cz, naglowki, wysNaglowka, *r_.suma, true);
         y_ += pt(6);
     }
@@ -363,8 +398,13 @@ private:
         std::vector<QStringList> wynik;
         for (size_t j = 0; j < cz.kolumny.size(); ++j) {
             const size_t k = cz.kolumny[j];
-            wynik.push_back(zawin(k < w.size() ? q(w[k]) : QString(), czcionka(PunktyTabeli, pogrubiony),
-                                  cz.szerokosci[j] - 2 * odstep_, d_));
+            const QString t = k < w.size() ? q(w[k]) : QString();
+            const double szerokosc = cz.szerokosci[j] - 2 * odstep_;
+            // A one-line text that fits as a whole is its only line.
+            if (!t.isEmpty() && !t.contains(QLatin1Char('\n')) && sz_.tekstu(t, pogrubiony) <= szerokosc)
+                wynik.push_back({t.trimmed()});
+            else
+                wynik.push_back(zawin(t, czcionka(PunktyTabeli, pogrubiony), szerokosc, d_));
         }
         return wynik;
     }
@@ -397,19 +437,28 @@ private:
         if (p_) {
             p_->setFont(czcionka(PunktyTabeli, pogrubiony));
             p_->setPen(QPen(Qt::black, pt(pogrubiony ? 0.8 : 0.3)));
+            // The row's rules in one stroke: every column's edges and the line below (above too in bold).
+            kreski_.clear();
             double x = 0;
+            kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
+            for (double s : cz.szerokosci) {
+                x += s;
+                kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
+            }
+            kreski_.emplace_back(QPointF(0, y_ + h), QPointF(x, y_ + h));
+            if (pogrubiony) kreski_.emplace_back(QPointF(0, y_), QPointF(x, y_));
+            p_->drawLines(kreski_.data(), static_cast<int>(kreski_.size()));
+            // Each line from its baseline, placed by the width already measured.
+            const double wzniesienie = pogrubiony ? wzniesienieGrubej_ : wzniesienie_;
+            x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
-                QRectF komorka(x, y_, cz.szerokosci[j], h);
-                p_->drawLine(komorka.topLeft(), komorka.bottomLeft());
-                p_->drawLine(komorka.topRight(), komorka.bottomRight());
-                p_->drawLine(komorka.bottomLeft(), komorka.bottomRight());
-                if (pogrubiony) p_->drawLine(komorka.topLeft(), komorka.topRight());
-                const auto poziomo =
-                    r_.kolumny[cz.kolumny[j]].wyrownanie == Wyrownanie::DoPrawej ? Qt::AlignRight : Qt::AlignLeft;
+                const bool doPrawej = r_.kolumny[cz.kolumny[j]].wyrownanie == Wyrownanie::DoPrawej;
                 double yl = y_ + pt(1.5);
                 for (const QString& l : linie[j]) {
-                    p_->drawText(QRectF(x + odstep_, yl, cz.szerokosci[j] - 2 * odstep_, linia_),
-                                 poziomo | Qt::AlignTop | Qt::TextSingleLine, l);
+                    if (!l.isEmpty()) {
+                        const double xl = doPrawej ? x + cz.szerokosci[j] - odstep_ - sz_.tekstu(l, pogrubiony) : x + odstep_;
+                        p_->drawText(QPointF(xl, yl + wzniesienie), l);
+                    }
                     yl += linia_;
                 }
                 x += cz.szerokosci[j];
@@ -442,17 +491,30 @@ private:
 
     const Raport& r_;
     QPagedPaintDevice& d_;
+    Szerokosci& sz_;
     const double szer_, wys_;
     std::vector<CzescTabeli> czesci_;
-    double odstep_ = 0, linia_ = 0, stopka_ = 0, glowka_ = 0;
+    double odstep_ = 0, linia_ = 0, stopka_ = 0, glowka_ = 0, wzniesienie_ = 0, wzniesienieGrubej_ = 0;
+    std::vector<QLineF> kreski_;
     QString data_;
     QPainter* p_ = nullptr;
     int stron_ = 0, strona_ = 1;
     double y_ = 0;
 };
 
-bool rysuj(const Raport& r, QPagedPaintDevice& d) {
-    Sklad sklad(r, d);
+bool rysuj(const Raport& r, QPagedPaintDevice& d, const std::vector<Miara>& miary, Szerokosci& sz,
+           bool zPostepem = false) {
+    Sklad sklad(r, d, miary, sz);
+    // A long table shows its progress over both passes, the rest of the program repainting meanwhile.
+    std::optional<velmor::OknoPostepu> postep;
+    if (zPostepem && sklad.wierszy() > 0) {
+        trisko::ZachowajObszar zachowany;
+        postep.emplace(static_cast<int>(std::min<size_t>(2 * sklad.wierszy(), INT_MAX)));
+        sklad.poWierszu = [&postep] {
+            trisko::ZachowajObszar zachowany;
+            postep->Zrob();
+        };
+    }
     const int stron = sklad.przebieg(nullptr, 0);
     QPainter p;
     if (!p.begin(&d)) return false;
@@ -465,8 +527,10 @@ runtime::Status pisz(const Raport& r, QFile& plik) {
         QPdfWriter pdf(&plik);
         pdf.setResolution(RozdzielczoscPdf);
         pdf.setTitle(q(r.tytul));
-        pdf.setPageLayout(ukladStrony(r, pdf));
-        if (!rysuj(r, pdf)) {
+        Szerokosci sz(pdf);
+        const auto miary = miaryKolumn(r, pdf, sz);
+        pdf.setPageLayout(ukladStrony(miary, pdf));
+        if (!rysuj(r, pdf, miary, sz, true)) {
             plik.remove();
             return runtime::Blad{"Nie można utworzyć wydruku w pliku " + plik.fileName().toStdString() + "."};
         }
@@ -499,14 +563,20 @@ void pokazPodglad(const Raport& r) {
         while (!blad && std::filesystem::exists(plikWydruku(katalog, r, numer))) ++numer;
         if (!blad) drukarka->setOutputFileName(q(plikWydruku(katalog, r, numer).string()));
     }
-    drukarka->setPageLayout(ukladStrony(r, *drukarka));
+    {
+        Szerokosci sz(*drukarka);
+        drukarka->setPageLayout(ukladStrony(miaryKolumn(r, *drukarka, sz), *drukarka));
+    }
     auto* podglad = new QPrintPreviewDialog(drukarka.get(), QApplication::activeWindow());
     podglad->setAttribute(Qt::WA_DeleteOnClose);
     podglad->setWindowModality(Qt::ApplicationModal);
     podglad->setWindowTitle(q(r.tytul));
     // The dialog keeps the report and the printer for as long as it lives.
     QObject::connect(podglad, &QPrintPreviewDialog::paintRequested, podglad,
-                     [raport = r, drukarka](QPrinter* p) { rysuj(raport, *p); });
+                     [raport = r, drukarka](QPrinter* p) {
+                         Szerokosci sz(*p);
+                         rysuj(raport, *p, miaryKolumn(raport, *p, sz), sz);
+                     });
     podglad->show();
 }
 

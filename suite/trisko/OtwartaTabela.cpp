@@ -98,6 +98,13 @@ void OtwartaTabela::kluczSortowania(int n, const dbf::Rekord& rekord, std::strin
     klucz(n).kluczSortowania(rekord, out);
 }
 
+namespace {
+uint64_t zmianyTabelProcesu = 1;
+}  // namespace
+
+uint64_t OtwartaTabela::zmianyTabel() { return zmianyTabelProcesu; }
+void OtwartaTabela::oznaczZmianeTabel() { ++zmianyTabelProcesu; }
+
 Indeks& OtwartaTabela::indeks(int n) {
     umiescDopisane();
     auto& ix = indeksy_[n - 1];
@@ -125,6 +132,7 @@ void OtwartaTabela::przebudujIndeksy() {
     for (auto& ix : indeksy_) ix.reset();
     dopisane_.clear();
     ++wersja_;
+    oznaczZmianeTabel();
 }
 
 void OtwartaTabela::umiescDopisane() {
@@ -204,6 +212,7 @@ void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std:
         odlozone_.insert_or_assign(po.numer(), po);
     }
     ++wersja_;
+    oznaczZmianeTabel();
     if (runtime::pub().host.wersjaSieciowa) {
         // A change of another process met while writing: the indexes are rebuilt from the file.
         auto obca = tabela_->zmienionaPrzezInnych();
@@ -221,6 +230,7 @@ void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
     uint32_t przed = tabela_->liczbaRekordow();
     if (auto s = tabela_->dopisz(rekord); !s) blad(s.blad());
     ++wersja_;
+    oznaczZmianeTabel();
     if (rekord.numer() != przed + 1) {
         // Another process appended meanwhile.
         tabela_->odswiez();
@@ -245,6 +255,7 @@ void OtwartaTabela::usun(dbf::Rekord& rekord) {
     dbf::Rekord przed = rekord;
     if (auto s = tabela_->usun(rekord); !s) blad(s.blad());
     ++wersja_;
+    oznaczZmianeTabel();
     if (czekaNaIndeksy(rekord.numer())) return;  // placed later as deleted: in no index
     wIndeksach(&przed, nullptr);
 }
@@ -256,6 +267,7 @@ void OtwartaTabela::zap() {
     for (auto& ix : indeksy_)
         if (ix) ix->wyczysc();
     ++wersja_;
+    oznaczZmianeTabel();
 }
 
 bool OtwartaTabela::zablokuj(uint32_t numer) {

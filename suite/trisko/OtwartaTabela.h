@@ -46,6 +46,10 @@ public:
 
     // Bumped on every change made in this process and on every change of another process seen.
     uint64_t wersja() const { return wersja_; }
+    // Bumped with the wersja() of every table of the process, and whenever table files are made,
+    // replaced or forgotten: while it stands, no table of this process changed.
+    static uint64_t zmianyTabel();
+    static void oznaczZmianeTabel();
     // Reads the header again when another process changed the table, and rebuilds the indexes then.
     void odswiezJesliZmieniona();
 

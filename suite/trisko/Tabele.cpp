@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -126,7 +127,49 @@ std::map<std::string, std::filesystem::path, std::less<>>& polozenia() {
 
 }  // namespace
 
-void ZapomnijPolozenia() { polozenia().clear(); }
+void ZapomnijPolozenia() {
+    polozenia().clear();
+    OtwartaTabela::oznaczZmianeTabel();
+}
+
+std::vector<int> LataDanych(int od, int doRoku) {
+    // The root's subdirectories of four digits, read again whenever the root changes (its time or
+    // identity), and while the names may still miss a directory made in the same tick.
+    static struct {
+        std::string katalog;
+        timespec zmiana{};
+        timespec odczyt{};
+        dev_t urzadzenie = 0;
+        ino_t wezel = 0;
+        std::vector<int> lata;
+    } korzen;
+    std::string k = runtime::pub().KatalogKorzenia.native();
+    while (k.size() > 1 && k.back() == '/') k.pop_back();
+    struct stat st = {};
+    if (::stat(k.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    const bool pewne = nanosekundy(korzen.odczyt) - nanosekundy(korzen.zmiana) >= kNiepewnyOdczytNs;
+    if (korzen.katalog != k || korzen.zmiana.tv_sec != st.st_mtim.tv_sec || korzen.zmiana.tv_nsec != st.st_mtim.tv_nsec ||
+        korzen.urzadzenie != st.st_dev || korzen.wezel != st.st_ino || !pewne) {
+        ::clock_gettime(CLOCK_REALTIME, &korzen.odczyt);
+        korzen.lata.clear();
+        std::error_code blad;
+        for (const auto& e : std::filesystem::directory_iterator(k, blad)) {
+            const std::string n = e.path().filename().string();
+            if (n.size() == 4 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                e.is_directory(blad))
+                korzen.lata.push_back(std::stoi(n));
+        }
+        std::sort(korzen.lata.begin(), korzen.lata.end());
+        korzen.katalog = k;
+        korzen.zmiana = st.st_mtim;
+        korzen.urzadzenie = st.st_dev;
+        korzen.wezel = st.st_ino;
+    }
+    std::vector<int> lata;
+    for (int rok : korzen.lata)
+        if (rok >= od && rok <= doRoku) lata.push_back(rok);
+    return lata;
+}
 
 namespace {
 

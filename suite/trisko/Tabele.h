@@ -40,6 +40,9 @@ runtime::Status SprawdzTabele(std::initializer_list<std::string_view> tabele = {
 // Forgets where tables were found; every function that creates, copies, moves or deletes a table file
 // calls it.
 void ZapomnijPolozenia();
+// The years od to doRoku that have a directory of their number in the data root, in order; the
+// root is read again whenever it changes.
+std::vector<int> LataDanych(int od, int doRoku);
 
 // A work table (TABELA, HISTORST) of one user, a view: an empty copy made under a fresh name in the
 // process's own directory, open it by nazwa(). Its files go when the object goes; the areas on it are

@@ -1,5 +1,6 @@
 #include "suite/velmor/OknoPostepu.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -32,13 +33,15 @@ void OknoPostepu::Zrob() {
     if (!otwarte()) return;
     ++zrobione_;
     // No steps at all counts as done.
-    const int teraz = kroki_ == 0 ? 100 : std::min(100, zrobione_ * 100 / kroki_);
-    if (teraz == procent_) return;
-    procent_ = teraz;
-    if (QProgressBar* p = pasek(*this)) {
-        p->setValue(teraz);
-        p->repaint();
+    const int teraz = kroki_ == 0 ? 100 : std::min(100, static_cast<int>(int64_t{zrobione_} * 100 / kroki_));
+    const auto chwila = std::chrono::steady_clock::now();
+    if (teraz == procent_ && chwila - zdarzenia_ < std::chrono::milliseconds(100)) return;
+    zdarzenia_ = chwila;
+    if (teraz != procent_) {
+        procent_ = teraz;
+        if (QProgressBar* p = pasek(*this)) p->setValue(teraz);
     }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace velmor

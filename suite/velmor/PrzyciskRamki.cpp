@@ -29,7 +29,9 @@ PrzyciskRamki& PrzyciskRamki::skrotKlawiszowy(int nKlawisz) {
         if (przycisk && przycisk->isVisible() && przycisk->isEnabled()) przycisk->click();
     });
     QObject::connect(przycisk, &QObject::destroyed, skrot, &QObject::deleteLater);
-    pokazKlawisz("F" + std::to_string(nKlawisz - klawisz::F(1) + 1));
+    std::string cKlawisz = "F";
+    cKlawisz += std::to_string(nKlawisz - klawisz::F(1) + 1);
+    pokazKlawisz(cKlawisz);
     return *this;
 }
 

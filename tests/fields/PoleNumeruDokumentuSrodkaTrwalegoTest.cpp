@@ -143,7 +143,8 @@ protected:
         if (&k == p.oRok) return "rok " + dlugosc(p.oRok) + "/" + szer;
         if (&k == p.o3Czlon) return "trzeci " + dlugosc(p.o3Czlon) + "/" + szer;
         if (&k == p.oPrzyciskNumeracji) return "przycisk";
-        return "'" + tekstNapisu(k) + "'";
+        // Appended: GCC 12 at -O3 warns of an overlap in a prefix inserted.
+        return std::string("'").append(tekstNapisu(k)).append("'");
     }
 };
 

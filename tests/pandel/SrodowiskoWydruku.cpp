@@ -22,7 +22,13 @@ std::string wyjscie(const std::string& polecenie) {
     return tekst;
 }
 
-std::string wCudzyslowie(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string wCudzyslowie(const std::filesystem::path& p) {
+    // Appended piece by piece: GCC 12 at -O3 warns of an overlap in a prefix inserted.
+    std::string s = "'";
+    s += p.string();
+    s += '\'';
+    return s;
+}
 
 }  // namespace
 

@@ -68,6 +68,13 @@ TEST(Kolacja, PorzadekScislyIZgodnyZKluczami) {
     }
 }
 
+// A text with a prefix, appended rather than inserted (GCC 12 at -O3 warns of an overlap in the insert).
+std::string przed(const char* przedrostek, const std::string& reszta) {
+    std::string s = przedrostek;
+    s += reszta;
+    return s;
+}
+
 // The key of a stored text, byte by byte, is the key of its decoded text.
 TEST(Kolacja, KluczZeStronyKodowejJakZTekstu) {
     std::string wszystkie;
@@ -75,7 +82,7 @@ TEST(Kolacja, KluczZeStronyKodowejJakZTekstu) {
     for (const std::string& cp852 : {wszystkie, std::string("ST/1  \xa5\x86 "), std::string()}) {
         std::string k = "X";
         runtime::dopiszKluczSortowaniaCp852(k, cp852);
-        EXPECT_EQ(k, "X" + runtime::kluczSortowania(runtime::zCp852(cp852)));
+        EXPECT_EQ(k, przed("X", runtime::kluczSortowania(runtime::zCp852(cp852))));
     }
 }
 
@@ -88,7 +95,7 @@ TEST(Kolacja, PoczatekTekstuDajePoczatekKlucza) {
     }
     std::string doklejony = "AB";
     runtime::dopiszKluczSortowania(doklejony, "ą");
-    EXPECT_EQ(doklejony, "AB" + runtime::kluczSortowania("ą"));
+    EXPECT_EQ(doklejony, przed("AB", runtime::kluczSortowania("ą")));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SeparatorFiltru>& i) { return std::string(i.param.nazwa); });
 
 TEST_F(PlanAmortyzacjiFiltr, PoPrzebudowieKoniecListyWWidokuINoweNumery) {
-    for (int i = 10; i < 60; ++i) srodek("B" + std::to_string(i));
+    for (int i = 10; i < 60; ++i) srodek(std::string("B").append(std::to_string(i)));
     PlanPlanAmortyzacji& w = otworzPlan();
     ASSERT_TRUE(w.otwarte());
     w.AktualizujFiltr(zaznaczone({6}), wartosci("", false, "", "", "", "B"));

@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FiltrTabeli>& i) { return std::string(i.param.nazwa); });
 
 TEST_F(TabelaAmortyzacyjnaFiltr, PoPrzebudowieKoniecListyWWidokuINoweNumery) {
-    for (int i = 10; i < 60; ++i) srodek("B" + std::to_string(i));
+    for (int i = 10; i < 60; ++i) srodek(std::string("B").append(std::to_string(i)));
     PlanTabelaAmortyzacyjna& w = otworzTabele();
     ASSERT_TRUE(w.otwarte());
     w.AktualizujFiltr(zaznaczone({6}), Tablica{"", false, "", "", "", "B", ""});

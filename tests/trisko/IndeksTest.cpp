@@ -54,9 +54,9 @@ TEST(Indeks, BudowaZWpisowWDowolnejKolejnosci) {
     std::vector<std::pair<std::string, uint32_t>> rosnace;
     for (uint32_t r = 1; r <= 2000; ++r) rosnace.emplace_back(std::to_string(1000 + r / 3), r);
     auto serie = rosnace;  // three kinds appended one after another
-    for (auto& [k, r] : serie) k = std::to_string(r % 3) + k;
+    for (auto& [k, r] : serie) k = std::to_string(r % 3).append(k);
     std::vector<std::pair<std::string, uint32_t>> duzoSerii;
-    for (uint32_t r = 1; r <= 2000; ++r) duzoSerii.emplace_back(std::to_string(r % 40) + std::to_string(r), r);
+    for (uint32_t r = 1; r <= 2000; ++r) duzoSerii.emplace_back(std::to_string(r % 40).append(std::to_string(r)), r);
     auto losowe = serie;
     std::shuffle(losowe.begin(), losowe.end(), los);
     for (const auto& wpisy : {rosnace, serie, duzoSerii, losowe, decltype(losowe){}}) {

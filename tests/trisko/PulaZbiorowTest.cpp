@@ -134,7 +134,7 @@ TEST_F(Pula, KatalogUsunietyIUtworzonyOdNowa) {
 TEST_F(Pula, WieleTabelNaRazPonadPojemnoscPuli) {
     std::vector<fs::path> katalogi;
     for (int i = 0; i < 140; ++i) {
-        auto k = korzen / ("k" + std::to_string(i));
+        auto k = korzen / (std::string("k").append(std::to_string(i)));
         ASSERT_TRUE(runtime::MakeDir(k));
         ASSERT_TRUE(XdlCreate(k / "AMORTYZ", "AMORTYZ"));
         katalogi.push_back(k);
@@ -145,8 +145,8 @@ TEST_F(Pula, WieleTabelNaRazPonadPojemnoscPuli) {
         Select(obszary[n]);
         ZamknijZbior();
         obszary[n] = OtworzZbior(katalogi[n] / "AMORTYZ");
-        dopisz({{"NR_INWEN", "k" + std::to_string(n)}});
-        EXPECT_EQ(kolumna("NR_INWEN"), Lista({"k" + std::to_string(n)}));
+        dopisz({{"NR_INWEN", std::string("k").append(std::to_string(n))}});
+        EXPECT_EQ(kolumna("NR_INWEN"), Lista({std::string("k").append(std::to_string(n))}));
     }
 }
 

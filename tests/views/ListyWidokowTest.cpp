@@ -148,7 +148,7 @@ protected:
         return w;
     }
     std::string nazwaZrzutu(const std::string& widok) const {
-        return widok + (GetParam() ? "_" + std::to_string(GetParam()) + "pt" : std::string());
+        return widok + (GetParam() ? std::string("_").append(std::to_string(GetParam())).append("pt") : std::string());
     }
 
     QFont czcionka_;

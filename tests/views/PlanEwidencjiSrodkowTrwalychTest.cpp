@@ -44,7 +44,9 @@
 #include "suite/velmor/TekstKomorki.h"
 #include "tests/support/trisko/BlokadaInnegoProcesu.h"
 #include "tests/support/trisko/InnyUzytkownikSekcji.h"
+#include "suite/velmor/OknoPostepu.h"
 #include "tests/support/SlowaPdf.h"
+#include "tests/support/velmor/PostepWTrakcie.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
 #include "tests/support/velmor/GdyPokazane.h"
 #include "tests/support/velmor/Widzety.h"
@@ -718,6 +720,40 @@ TEST_F(KartotekaSrodowisko, DrugiUzytkownikWieKtoPracujeWKartotece) {
     const std::string zapis((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
     EXPECT_EQ(zapis.rfind("uzytkownik=jan\nstanowisko=" + std::string(stanowisko) + "\n", 0), 0u) << zapis;
     EXPECT_NE(zapis.find("\notwarte=Kartoteka środków trwałych\n"), std::string::npos) << zapis;
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The printout walks the register with its progress window up while the rest of the program handles
+// its events; the initial values count the documents of every year there is, a year without a
+// directory between them, and a document added after one printout counts in the next.
+TEST_F(KartotekaSrodowisko, WydrukZPostepemLiczyDokumentyKazdegoRoku) {
+    utworz("DOKUMENT", 2023);
+    dopiszDo("DOKUMENT", {{"DOKUMENT", "MT"}, {"NR_INWEN", "ST/001"}, {"DATA_DOK", Data::z(5, 5, 2023)}, {"WARTOSC", 500.0}},
+             2023);
+    K& w = otworz();
+    auto drukuj = [&] {
+        for (const auto& p : wydruki()) std::filesystem::remove(p);
+        testy::PostepWTrakcie wTrakcie;
+        trisko::Select(0);
+        QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+        EXPECT_TRUE(wTrakcie.obsluzonePodczasPostepu);
+        EXPECT_TRUE(wTrakcie.modalny);
+        EXPECT_TRUE(okna<velmor::OknoPostepu>().empty());
+        const auto pliki = wydruki();
+        EXPECT_EQ(pliki.size(), 1u);
+        return pliki.empty() ? std::string() : tekstPdf(pliki[0]);
+    };
+    std::string t = drukuj();
+    for (const char* s : {"12 500,00", "11 500,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+
+    dopiszDo("DOKUMENT", {{"DOKUMENT", "PK"}, {"NR_INWEN", "ST/001"}, {"DATA_DOK", Data::z(2, 6, RokBiezacy)}, {"ZM_WINWEN", 250.0}});
+    t = drukuj();
+    for (const char* s : {"12 750,00", "11 750,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    EXPECT_EQ(t.find("12 500,00"), std::string::npos) << t;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 

@@ -1,11 +1,19 @@
 // The opening balance of the next year: the December test, the assets carried and dropped, their bases
 // and monthly write-offs, one "BO" each, and the refusals that leave the next year untouched.
+#include <QLabel>
+#include <QObject>
+#include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/BILANSOTWARCIASRODKOWTRWALYCH.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
+#include "suite/velmor/OknoOczekiwania.h"
 #include "suite/velmor/uslugi/KontekstZbioru.h"
+#include "tests/support/velmor/Okna.h"
+#include "tests/support/velmor/Widzety.h"
 #include "tests/core/gui/OkresRejestru.h"
 
 namespace {
@@ -363,6 +371,27 @@ INSTANTIATE_TEST_SUITE_P(
                {"Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\rBrak pliku memo "},
                false}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+// While the balance is made a waiting note says so; it is gone when the balance is done.
+TEST_F(Bilans, NotkaOczekiwaniaPodczasTworzenia) {
+    grudzien();
+    srodek("ST/1");
+    komunikaty.odpowiedz(true);
+    // Each turn of the event loop looks at the notes up and posts the next look.
+    QObject kontekst;
+    std::vector<std::string> notki;
+    std::function<void()> spojrz = [&] {
+        for (auto* o : testy::otwarteOkna<velmor::OknoOczekiwania>())
+            if (auto* napis = testy::widzet(*o)->findChild<QLabel*>(); napis && testy::widzet(*o)->isVisible())
+                notki.push_back(napis->text().toStdString());
+        if (notki.empty()) QTimer::singleShot(0, &kontekst, spojrz);
+    };
+    QTimer::singleShot(0, &kontekst, spojrz);
+    EXPECT_TRUE(BILANSOTWARCIASRODKOWTRWALYCH(false));
+    EXPECT_EQ(notki, std::vector<std::string>{"Trwa tworzenie bilansu otwarcia"});
+    EXPECT_TRUE(testy::otwarteOkna<velmor::OknoOczekiwania>().empty());
+    EXPECT_GT(rekordNastepny("ST/1"), 0);
+}
 
 }  // namespace
 

@@ -47,20 +47,27 @@ std::string liczbaJakoTekst(double n) {
     return o.str();
 }
 
+// A text with a prefix, appended rather than inserted (GCC 12 at -O3 warns of an overlap in the insert).
+std::string przed(const char* przedrostek, const std::string& reszta) {
+    std::string s = przedrostek;
+    s += reszta;
+    return s;
+}
+
 // A value in the corpus notation.
 std::string opis(const Value& v) {
     switch (v.typ()) {
         case runtime::Typ::Logiczny: return v.logiczny() ? "L.T." : "L.F.";
-        case runtime::Typ::Liczba: return "N" + liczbaJakoTekst(v.liczba());
+        case runtime::Typ::Liczba: return przed("N", liczbaJakoTekst(v.liczba()));
         case runtime::Typ::Tekst: return "C\"" + v.tekst() + "\"";
-        case runtime::Typ::Data: return v.data().pusta() ? "Dpusta" : "D" + v.data().dbf();
+        case runtime::Typ::Data: return v.data().pusta() ? "Dpusta" : przed("D", v.data().dbf());
         default: return std::string(1, v.litera());
     }
 }
 
 // Numbers written as "N1.50" compare as the number they are.
 std::string normalny(const std::string& oczekiwane) {
-    if (oczekiwane.size() > 1 && oczekiwane[0] == 'N') return "N" + liczbaJakoTekst(std::stod(oczekiwane.substr(1)));
+    if (oczekiwane.size() > 1 && oczekiwane[0] == 'N') return przed("N", liczbaJakoTekst(std::stod(oczekiwane.substr(1))));
     return oczekiwane;
 }
 
