@@ -89,6 +89,7 @@ public:
     ~BezOkien() override { runtime::ustawGOkno(nullptr); }
     int IloscOkien() override { return 0; }
     void ZamknijOkna() override {}
+    bool ZamknijOknaPytajac() override { return true; }
 };
 
 void przetworz() {
@@ -130,8 +131,7 @@ public:
     ~Rejestr() {
         trisko::PulaZbiorow::zamknijWszystkie();
         // Only ever the directory made for it.
-        std::error_code ec;
-        if (korzen_.string().starts_with("/tmp/st-bench-")) fs::remove_all(korzen_, ec);
+        bench::usunKatalog(korzen_);
     }
 
     int srodki() const { return srodki_; }
@@ -141,8 +141,8 @@ public:
     // The accounting year (and the next) as generated, nothing open, the module set up for it.
     void swiezaKopia() {
         trisko::PulaZbiorow::zamknijWszystkie();
-        fs::remove_all(katalog(Rok));
-        fs::remove_all(katalog(Rok + 1));
+        bench::usunKatalog(katalog(Rok));
+        bench::usunKatalog(katalog(Rok + 1));
         fs::copy(wzor_(), katalog(Rok));
         ustaw();
     }
@@ -347,7 +347,7 @@ void BM_RejestrWydruk(benchmark::State& state, int n) {
         przetworz();
         size_t pliki = 0;
         if (fs::exists(wydruki)) pliki = static_cast<size_t>(std::distance(fs::directory_iterator(wydruki), {}));
-        fs::remove_all(wydruki);
+        bench::usunKatalog(wydruki);
         if (pliki != 1 || !odpowiedzi.niepowodzenie.empty()) {
             state.SkipWithError(("no printout: " + odpowiedzi.niepowodzenie).c_str());
             break;

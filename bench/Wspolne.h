@@ -23,4 +23,12 @@ inline std::filesystem::path nowyKatalog() {
     return wzor;
 }
 
+// Removes a directory only inside one made by nowyKatalog: a wrong path never takes anything else.
+inline void usunKatalog(const std::filesystem::path& katalog) {
+    const std::string p = katalog.lexically_normal().string();
+    if (!p.starts_with("/tmp/st-bench-") || p.find("/..") != std::string::npos) return;
+    std::error_code ec;
+    std::filesystem::remove_all(katalog, ec);
+}
+
 }  // namespace bench
