@@ -57,22 +57,15 @@ constexpr std::array<Utf8, 256> doUtf8 = [] {
     return w;
 }();
 
-struct Tablice {
-    std::array<uint8_t, kZakres> doBajtu{};  // 0: not in the code page (above ASCII)
-};
-
-const Tablice& tablice() {
-    static const Tablice t = [] {
-        Tablice w;
-        for (int b = 0; b < 128; ++b) w.doBajtu[kGorna[b]] = static_cast<uint8_t>(0x80 + b);
-        return w;
-    }();
-    return t;
-}
+constexpr std::array<uint8_t, kZakres> doBajtu = [] {
+    std::array<uint8_t, kZakres> w{};  // 0: not in the code page (above ASCII)
+    for (int b = 0; b < 128; ++b) w[kGorna[b]] = static_cast<uint8_t>(0x80 + b);
+    return w;
+}();
 
 uint8_t bajt(char32_t c) {
     if (c < 0x80) return static_cast<uint8_t>(c);
-    return c < kZakres ? tablice().doBajtu[c] : 0;
+    return c < kZakres ? doBajtu[c] : 0;
 }
 
 }  // namespace
@@ -105,6 +98,15 @@ Status doCp852(std::string_view utf8, std::string& out) {
             *w++ = static_cast<char>(b);
             ++i;
             continue;
+        }
+        // Two bytes (every Polish letter): a lead byte from 0xC2 and one continuation byte.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            char32_t c = (char32_t{b} & 0x1F) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            if (uint8_t z = doBajtu[c]; z != 0) {
+                *w++ = static_cast<char>(z);
+                i += 2;
+                continue;
+            }
         }
         size_t poczatek = i;
         char32_t c = nastepnyZnak(utf8, i);

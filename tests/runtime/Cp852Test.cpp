@@ -67,7 +67,8 @@ TEST_P(NiedozwoloneZnaki, BladZamiastZmienionegoTekstu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, NiedozwoloneZnaki,
-                         ::testing::Values("€", "Cena 5€", "中", "😀", "ñ", "\xff", "ab\xc4"));
+                         ::testing::Values("€", "Cena 5€", "中", "😀", "ñ", "\xff", "ab\xc4", "\xc4\x41",
+                                           "\xc1\x81", "\xc0\x80", "Zażółć gęślą jaźń ñ"));
 
 TEST(Cp852, KomunikatNazywaZnak) {
     auto z = runtime::doCp852("Łódź €");
