@@ -3,7 +3,7 @@
 //  - peer_careful: a careful straightforward implementation over the same file format (64 KiB preads,
 //    table-driven code page 852, from_chars/to_chars, no allocation per field), with our guarantees:
 //    each append's record and then the header's count written at once, each rewrite's record and then
-//    the change counter.
+//    the change counter, the header's date kept as the day of the last change.
 //  - peer_sqlite_per_row: SQLite through its C API, one table with the same columns, prepared
 //    statements, WAL, synchronous=OFF (neither side syncs), every row its own transaction: every
 //    append or rewrite visible to another process at once, as ours.
@@ -575,7 +575,11 @@ void przepisz(const fs::path& sciezka) {
         double x = liczbaZPola(p, static_cast<size_t>(pole.dlugosc)) + 1;
         if (!liczbaDoPola(x, pole.dziesietne, p, pole.dlugosc)) throw std::runtime_error("number does not fit");
         f.zapisz(rekord.data(), rekord.size(), poz);
-        // Then the change counter.
+        // Then the date of the last change, when the day has changed, and the change counter.
+        unsigned char data[3];
+        std::memcpy(data, n + 1, 3);
+        dzisDoNaglowka(n);
+        if (std::memcmp(data, n + 1, 3) != 0) f.zapisz(n + 1, 3, 1);
         u32(n + 16, ++licznik);
         f.zapisz(n + 16, 4, 16);
     });
@@ -727,6 +731,10 @@ void przygotujPliki() {
     benchmark::DoNotOptimize(gotowe);
 }
 
+// Before a side's timing: the writes of the benchmarks before it on their way to the disk, so no
+// side pays for another's write-back.
+void bezZaleglychZapisow() { ::sync(); }
+
 // ---- append ----
 
 template <class F>
@@ -734,6 +742,7 @@ void dopisywanie(benchmark::State& state, const char* plik, F&& dopisz) {
     dane();
     oczekiwana();
     fs::path sciezka = katalog() / plik;
+    bezZaleglychZapisow();
     for (auto _ : state) {
         state.PauseTiming();
         usunTabele(sciezka);
@@ -758,6 +767,7 @@ void sqliteDopisywanie(benchmark::State& state, bool jednaTransakcja) {
     dane();
     oczekiwana();
     fs::path sciezka = katalog() / "dopisywanie.sqlite";
+    bezZaleglychZapisow();
     for (auto _ : state) sqlite::dopisz(sciezka, jednaTransakcja);
     zgodna(state, sqlite::czytaj(sciezka), oczekiwana(), "sqlite");
 }
@@ -771,6 +781,7 @@ template <class F>
 void czytanie(benchmark::State& state, const fs::path& plik, F&& czytaj) {
     przygotujPliki();
     oczekiwana();
+    bezZaleglychZapisow();
     for (auto _ : state) {
         uint64_t suma = czytaj(plik);
         if (!zgodna(state, suma, oczekiwana(), "read")) break;
@@ -788,6 +799,7 @@ void przepisywanie(benchmark::State& state, const char* plik, F&& przepisz) {
     przygotujPliki();
     fs::path sciezka = katalog() / plik;
     kopiujTabele(plikNaszy(), sciezka);
+    bezZaleglychZapisow();
     for (auto _ : state) przepisz(sciezka);
     zgodna(state, staranny::czytaj(sciezka), oczekiwana(static_cast<double>(state.iterations())), plik);
 }
@@ -801,6 +813,7 @@ void sqlitePrzepisywanie(benchmark::State& state, bool jednaTransakcja) {
     fs::path sciezka = katalog() / "przepisywanie.sqlite";
     sqlite::usun(sciezka);
     fs::copy_file(plikSqlite(), sciezka);
+    bezZaleglychZapisow();
     for (auto _ : state) sqlite::przepisz(sciezka, jednaTransakcja);
     zgodna(state, sqlite::czytaj(sciezka), oczekiwana(static_cast<double>(state.iterations())), "sqlite");
 }
