@@ -300,9 +300,9 @@ void BM_Skalowanie10k(benchmark::State& state) { naliczanie(state, rejestr10k())
 }  // namespace
 
 BENCHMARK(BM_NaliczanieOurs)->Name("monthly_run/ours")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_NaliczaniePeer)->Name("monthly_run/peer_raw")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NaliczaniePeer)->Name("monthly_run/floor_raw")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SkalowanieOurs)->Name("monthly_run_scaling/ours")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Skalowanie10k)->Name("monthly_run_scaling/peer_10k")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Skalowanie10k)->Name("monthly_run_scaling/self_10k")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     // The run shows a waiting note: an application without a screen carries it.

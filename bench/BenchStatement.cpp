@@ -155,7 +155,7 @@ void BM_EkranPeer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EkranOurs)->Name("statement_screen/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EkranPeer)->Name("statement_screen/peer_tabele")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EkranPeer)->Name("statement_screen/floor_tabele")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

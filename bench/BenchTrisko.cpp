@@ -204,8 +204,8 @@ void BM_ReopenPeer(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_XqlOurs)->Name("xql_screen/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XqlPeer)->Name("xql_screen/peer_pread")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XqlPeer)->Name("xql_screen/floor_pread")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReopenOurs)->Name("reopen_seek/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReopenPeer)->Name("reopen_seek/peer_kept_open")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReopenPeer)->Name("reopen_seek/floor_kept_open")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

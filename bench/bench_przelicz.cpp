@@ -189,7 +189,7 @@ void BM_PrzeliczPeer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PrzeliczOurs)->Name("przelicz/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrzeliczPeer)->Name("przelicz/peer_tabele")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzeliczPeer)->Name("przelicz/floor_tabele")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -62,6 +62,27 @@ T liczbaZPola(std::string_view pole) {
     return wynik;
 }
 
+// A number field as writers leave it (blanks, a sign, digits, a point, digits) read exactly as
+// liczbaZPola<double> reads it: an integer of at most 15 digits and a power of ten are exact doubles,
+// and their quotient is the double nearest the decimal value. Anything else goes to liczbaZPola.
+double liczbaRzeczywista(std::string_view pole) {
+    const char* b = pole.data();
+    const char* e = b + pole.size();
+    const char* p = b;
+    while (p < e && *p == ' ') ++p;
+    bool minus = false;
+    if (p < e && (*p == '-' || *p == '+')) minus = *p++ == '-';
+    uint64_t calosc = 0;
+    int cyfry = 0, dziesietne = 0;
+    for (; p < e && *p >= '0' && *p <= '9'; ++p, ++cyfry) calosc = calosc * 10 + static_cast<unsigned>(*p - '0');
+    if (p < e && *p == '.')
+        for (++p; p < e && *p >= '0' && *p <= '9'; ++p, ++cyfry, ++dziesietne)
+            calosc = calosc * 10 + static_cast<unsigned>(*p - '0');
+    if (cyfry == 0 || cyfry > 15 || (p < e && (*p == 'e' || *p == 'E'))) return liczbaZPola<double>(pole);
+    double x = static_cast<double>(calosc) / Potegi[dziesietne];
+    return minus ? -x : x;
+}
+
 }  // namespace
 
 Rekord::Rekord(Tabela& tabela) : tabela_(&tabela) {
@@ -74,11 +95,15 @@ void Rekord::wyczysc() {
     numer_ = 0;
 }
 
-const Pole& Rekord::pole(size_t indeks, char typ) const {
+[[gnu::always_inline]] inline const Pole& Rekord::pole(size_t indeks, char typ) const {
     const Pole& p = tabela_->pola().at(indeks);
-    if (p.typ != typ)
-        throw std::logic_error("Pole " + p.nazwa + " tabeli " + tabela_->nazwa() + " ma typ " + p.typ + ", nie " + typ);
+    if (p.typ != typ) [[unlikely]]
+        zlyTyp(p, typ);
     return p;
+}
+
+void Rekord::zlyTyp(const Pole& p, char typ) const {
+    throw std::logic_error("Pole " + p.nazwa + " tabeli " + tabela_->nazwa() + " ma typ " + p.typ + ", nie " + typ);
 }
 
 // Told to the user: the table by its name, not by the path of its file.
@@ -101,7 +126,7 @@ void Rekord::tekst(size_t indeks, std::string& out) const {
     runtime::zCp852(surowe(indeks, 'C'), out);
 }
 
-double Rekord::liczba(size_t indeks) const { return liczbaZPola<double>(surowe(indeks, 'N')); }
+double Rekord::liczba(size_t indeks) const { return liczbaRzeczywista(surowe(indeks, 'N')); }
 
 runtime::Data Rekord::data(size_t indeks) const {
     return runtime::Data::zDbf(surowe(indeks, 'D'));
@@ -134,9 +159,10 @@ Wynik<Value> Rekord::pobierz(size_t indeks) const {
 
 Status Rekord::ustawTekst(size_t indeks, std::string_view utf8) {
     const Pole& p = pole(indeks, 'C');
-    auto cp852 = runtime::doCp852(utf8);
-    if (!cp852) return blad(p, cp852.blad().komunikat);
-    std::string_view t = cp852.wartosc();
+    // Encoded into a buffer kept for the thread: a write allocates nothing.
+    thread_local std::string cp852;
+    if (auto s = runtime::doCp852(utf8, cp852); !s) return blad(p, s.blad().komunikat);
+    std::string_view t = cp852;
     // Blanks past the width carry nothing; any other character past it would be lost.
     size_t szerokosc = static_cast<size_t>(p.dlugosc);
     if (t.size() > szerokosc && t.find_first_not_of(' ', szerokosc) == std::string_view::npos) t = t.substr(0, szerokosc);
@@ -172,7 +198,18 @@ Status Rekord::ustawLiczbe(size_t indeks, double liczba) {
 
 Status Rekord::ustawDate(size_t indeks, runtime::Data data) {
     const Pole& p = pole(indeks, 'D');
-    std::memcpy(miejsce(p), data.dbf().data(), 8);
+    char* m = miejsce(p);
+    if (data.pusta()) {
+        std::memset(m, ' ', 8);
+        return runtime::Sukces();
+    }
+    // YYYYMMDD, as Data::dbf() writes it, without its text.
+    auto cyfry = [](int v, int ile, char* gdzie) {
+        for (int i = ile - 1; i >= 0; --i, v /= 10) gdzie[i] = static_cast<char>('0' + v % 10);
+    };
+    cyfry(data.rok(), 4, m);
+    cyfry(data.miesiac(), 2, m + 4);
+    cyfry(data.dzien(), 2, m + 6);
     return runtime::Sukces();
 }
 

@@ -57,6 +57,7 @@ private:
     friend class CzytnikSekwencyjny;
 
     const Pole& pole(size_t indeks, char typ) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void zlyTyp(const Pole& p, char typ) const;
     std::string_view surowe(size_t indeks, char typ) const;  // of a field that must be of that type
     runtime::Blad blad(const Pole& p, const std::string& co) const;
     char* miejsce(const Pole& p) { return dane_.data() + p.pozycja; }

@@ -451,7 +451,7 @@ Status Tabela::odswiez() {
 
 template <class F>
 Status Tabela::wSekcji(F&& zmiana) {
-    if (!blokada_) return zmiana();
+    if (!blokada_ || wPartii_) return zmiana();  // a batch holds the section already
     if (auto s = blokada_->zablokuj(); !s) return s;
     Status s = czytajNaglowek();
     if (s) s = zmiana();
@@ -501,6 +501,7 @@ Status Tabela::zapisz(const Rekord& rekord) {
 
 Status Tabela::dopisz(Rekord& rekord) {
     if (rekord.tabela_ != this) throw std::logic_error("Tabela: rekord innej tabeli");
+    if (wPartii_) throw std::logic_error("Tabela: dopisanie poza trwającą partią dopisów");
     if (auto s = doZapisu(); !s) return s;
     return wSekcji([&]() -> Status {
         uint32_t numer = liczba_ + 1;
@@ -521,6 +522,81 @@ Status Tabela::dopisz(Rekord& rekord) {
         zalegly_ = false;
         return runtime::Sukces();
     });
+}
+
+Tabela::PartiaDopisow::~PartiaDopisow() { porzuc(); }
+
+void Tabela::PartiaDopisow::porzuc() {
+    if (!trwa_) return;
+    trwa_ = false;
+    tabela_.wPartii_ = false;
+    if (tabela_.blokada_) tabela_.blokada_->odblokuj();
+}
+
+runtime::Blad Tabela::PartiaDopisow::przerwanaBlad() const {
+    return Blad{"Tabela " + tabela_.nazwa_ + ": dopisywanie przerwał błąd zapisu; żaden z dopisanych rekordów nie został policzony"};
+}
+
+Status Tabela::PartiaDopisow::rozpocznij() {
+    if (trwa_ || tabela_.wPartii_) throw std::logic_error("Tabela: partia dopisów już trwa");
+    if (auto s = tabela_.doZapisu(); !s) return s;
+    if (tabela_.blokada_) {
+        if (auto s = tabela_.blokada_->zablokuj(); !s) return s;
+        if (auto s = tabela_.czytajNaglowek(); !s) {
+            tabela_.blokada_->odblokuj();
+            return s;
+        }
+    }
+    trwa_ = true;
+    tabela_.wPartii_ = true;
+    ostatni_ = tabela_.liczba_;
+    pierwszy_ = ostatni_ + 1;
+    bufor_.clear();
+    return runtime::Sukces();
+}
+
+Status Tabela::PartiaDopisow::wypisz() {
+    if (bufor_.empty()) return runtime::Sukces();
+    // The end mark after the block, overwritten by the next one.
+    bufor_.push_back(KoniecPliku);
+    Status s = tabela_.dbf_->zapisz(tabela_.pozycjaRekordu(pierwszy_), bufor_.data(), bufor_.size());
+    bufor_.clear();
+    pierwszy_ = ostatni_ + 1;
+    return s;
+}
+
+Status Tabela::PartiaDopisow::dopisz(Rekord& rekord) {
+    if (przerwana_) return przerwanaBlad();
+    if (!trwa_) throw std::logic_error("Tabela: dopis partii przed jej rozpoczęciem");
+    if (rekord.tabela_ != &tabela_) throw std::logic_error("Tabela: rekord innej tabeli");
+    if (ostatni_ == UINT32_MAX)
+        return Blad{"Tabela " + tabela_.nazwa_ + " ma już najwięcej rekordów, ile może"};
+    bufor_.append(rekord.dane_);
+    rekord.numer_ = ++ostatni_;
+    if (bufor_.size() < (1u << 16)) return runtime::Sukces();
+    Status s = wypisz();
+    if (!s) {
+        // Nothing of the batch is counted; its later steps are refused.
+        porzuc();
+        przerwana_ = true;
+    }
+    return s;
+}
+
+Status Tabela::PartiaDopisow::zakoncz() {
+    if (przerwana_) return przerwanaBlad();
+    if (!trwa_) throw std::logic_error("Tabela: koniec partii dopisów, która nie trwa");
+    Status s = wypisz();
+    if (s && ostatni_ != tabela_.liczba_) {
+        uint32_t byla = tabela_.liczba_;
+        tabela_.ustawLiczbe(ostatni_);
+        if (s = tabela_.zapiszNaglowek(true); !s)
+            tabela_.ustawLiczbe(byla);
+        else
+            tabela_.zalegly_ = false;
+    }
+    porzuc();
+    return s;
 }
 
 Status Tabela::usun(Rekord& rekord) { return oznacz(rekord, '*'); }

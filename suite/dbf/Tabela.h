@@ -81,6 +81,34 @@ public:
     runtime::Status zapisz(const Rekord& rekord);
     // Appends the record (it gets the next number): the record first, then the header's count.
     runtime::Status dopisz(Rekord& rekord);
+    // Many appends in one hold of the header section, for a writer that keeps other writers out while
+    // it appends (a run over the register): the records go to the file a block at a time and the
+    // header's count once, when the batch ends. Until then no other process counts them, and a batch
+    // that does not end (an error, a crash) leaves the table as it was before it. Inside a batch the
+    // table takes no other append, and its new records cannot be read or rewritten before the end.
+    class PartiaDopisow {
+    public:
+        explicit PartiaDopisow(Tabela& tabela) : tabela_(tabela) {}
+        ~PartiaDopisow();  // a batch not ended: its records stay uncounted
+        PartiaDopisow(const PartiaDopisow&) = delete;
+        PartiaDopisow& operator=(const PartiaDopisow&) = delete;
+        runtime::Status rozpocznij();
+        // The record gets the next number, as with Tabela::dopisz.
+        runtime::Status dopisz(Rekord& rekord);
+        // Writes what is left and then the count.
+        runtime::Status zakoncz();
+
+    private:
+        runtime::Status wypisz();
+        void porzuc();
+        runtime::Blad przerwanaBlad() const;
+        Tabela& tabela_;
+        std::string bufor_;       // records not yet written
+        uint32_t pierwszy_ = 0;   // number of the first of them
+        uint32_t ostatni_ = 0;    // number of the last record appended
+        bool trwa_ = false;
+        bool przerwana_ = false;  // a write failed: nothing more is taken
+    };
     // Marks the record deleted or recalls it, in the buffer and in the file.
     runtime::Status usun(Rekord& rekord);
     runtime::Status przywroc(Rekord& rekord);
@@ -143,6 +171,7 @@ private:
     bool obcaZmiana_ = false;
     bool odroczony_ = false;
     bool zalegly_ = false;
+    bool wPartii_ = false;  // a PartiaDopisow holds the header section
     std::unique_ptr<BlokadaNaglowka> blokada_;
     std::string tylkoDoOdczytu_;  // the file that may not be written; empty when both may
 };

@@ -1,8 +1,10 @@
 #include "suite/runtime/Cp852.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "suite/runtime/Tekst.h"
 
@@ -33,26 +35,37 @@ constexpr char16_t kGorna[128] = {
 // Every character of the table lies below this code point.
 constexpr char32_t kZakres = 0x2600;
 
-struct Tablice {
-    std::array<uint8_t, kZakres> doBajtu{};  // 0: not in the code page (above ASCII)
-    std::array<std::string, 128> doUtf8;
+// The UTF-8 bytes of one byte of the code page: at most 3 (every character lies below U+2600).
+struct Utf8 {
+    uint8_t dlugosc;
+    char bajty[3];
 };
 
-const Tablice& tablice() {
-    static const Tablice t = [] {
-        Tablice w;
-        for (int b = 0; b < 128; ++b) {
-            w.doBajtu[kGorna[b]] = static_cast<uint8_t>(0x80 + b);
-            dopiszUtf8(w.doUtf8[b], kGorna[b]);
-        }
-        return w;
-    }();
-    return t;
-}
+constexpr std::array<Utf8, 256> doUtf8 = [] {
+    std::array<Utf8, 256> w{};
+    for (int b = 0; b < 256; ++b) {
+        char32_t c = b < 0x80 ? static_cast<char32_t>(b) : kGorna[b - 0x80];
+        if (c < 0x80)
+            w[b] = {1, {static_cast<char>(c), 0, 0}};
+        else if (c < 0x800)
+            w[b] = {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
+        else
+            w[b] = {3,
+                    {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (c & 0x3F))}};
+    }
+    return w;
+}();
+
+constexpr std::array<uint8_t, kZakres> doBajtu = [] {
+    std::array<uint8_t, kZakres> w{};  // 0: not in the code page (above ASCII)
+    for (int b = 0; b < 128; ++b) w[kGorna[b]] = static_cast<uint8_t>(0x80 + b);
+    return w;
+}();
 
 uint8_t bajt(char32_t c) {
     if (c < 0x80) return static_cast<uint8_t>(c);
-    return c < kZakres ? tablice().doBajtu[c] : 0;
+    return c < kZakres ? doBajtu[c] : 0;
 }
 
 }  // namespace
@@ -63,13 +76,37 @@ bool mozliwyWCp852(char32_t c) { return c < 0x80 || bajt(c) != 0; }
 
 Wynik<std::string> doCp852(std::string_view utf8) {
     std::string w;
-    w.reserve(utf8.size());
+    if (auto s = doCp852(utf8, w); !s) return s.blad();
+    return w;
+}
+
+Status doCp852(std::string_view utf8, std::string& out) {
+    // Never more bytes than the UTF-8 text has.
+    out.resize(utf8.size());
+    char* w = out.data();
     for (size_t i = 0; i < utf8.size();) {
+        // Eight bytes of ASCII at a time.
+        uint64_t osiem;
+        if (i + 8 <= utf8.size() && (std::memcpy(&osiem, utf8.data() + i, 8), (osiem & 0x8080808080808080ull) == 0)) {
+            std::memcpy(w, utf8.data() + i, 8);
+            w += 8;
+            i += 8;
+            continue;
+        }
         auto b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x80) {
-            w += static_cast<char>(b);
+            *w++ = static_cast<char>(b);
             ++i;
             continue;
+        }
+        // Two bytes (every Polish letter): a lead byte from 0xC2 and one continuation byte.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            char32_t c = (char32_t{b} & 0x1F) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            if (uint8_t z = doBajtu[c]; z != 0) {
+                *w++ = static_cast<char>(z);
+                i += 2;
+                continue;
+            }
         }
         size_t poczatek = i;
         char32_t c = nastepnyZnak(utf8, i);
@@ -82,22 +119,36 @@ Wynik<std::string> doCp852(std::string_view utf8) {
         if (z == 0)
             return Blad{"Znak \"" + std::string(utf8.substr(poczatek, i - poczatek)) +
                         "\" nie występuje w stronie kodowej 852"};
-        w += static_cast<char>(z);
+        *w++ = static_cast<char>(z);
     }
-    return w;
+    out.resize(static_cast<size_t>(w - out.data()));
+    return Sukces();
 }
 
 void zCp852(std::string_view cp852, std::string& w) {
-    const auto& t = tablice();
-    w.clear();
-    w.reserve(cp852.size());
-    for (char c : cp852) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            w += c;
-        else
-            w += t.doUtf8[b - 0x80];
+    // Three bytes at most per byte. Eight bytes of ASCII at a time go as they are; otherwise each
+    // byte's three are copied and the pointer moves by its length.
+    const size_t n = cp852.size();
+    w.resize(3 * n);
+    const char* z = cp852.data();
+    char* p = w.data();
+    size_t i = 0;
+    while (i < n) {
+        uint64_t osiem;
+        if (i + 8 <= n && (std::memcpy(&osiem, z + i, 8), (osiem & 0x8080808080808080ull) == 0)) {
+            std::memcpy(p, z + i, 8);
+            p += 8;
+            i += 8;
+            continue;
+        }
+        const size_t koniec = std::min(n, i + 8);
+        for (; i < koniec; ++i) {
+            const Utf8& u = doUtf8[static_cast<unsigned char>(z[i])];
+            std::memcpy(p, u.bajty, 3);
+            p += u.dlugosc;
+        }
     }
+    w.resize(static_cast<size_t>(p - w.data()));
 }
 
 std::string zCp852(std::string_view cp852) {

@@ -9,6 +9,7 @@ namespace runtime {
 
 // A text that code page 852 cannot hold is an error value naming the character.
 Wynik<std::string> doCp852(std::string_view utf8);
+Status doCp852(std::string_view utf8, std::string& out);  // into out, its capacity reused; out undefined on error
 std::string zCp852(std::string_view cp852);
 void zCp852(std::string_view cp852, std::string& out);  // into out, its capacity reused
 bool mozliwyWCp852(char32_t c);

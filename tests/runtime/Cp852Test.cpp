@@ -67,7 +67,8 @@ TEST_P(NiedozwoloneZnaki, BladZamiastZmienionegoTekstu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, NiedozwoloneZnaki,
-                         ::testing::Values("€", "Cena 5€", "中", "😀", "ñ", "\xff", "ab\xc4"));
+                         ::testing::Values("€", "Cena 5€", "中", "😀", "ñ", "\xff", "ab\xc4", "\xc4\x41",
+                                           "\xc1\x81", "\xc0\x80", "Zażółć gęślą jaźń ñ"));
 
 TEST(Cp852, KomunikatNazywaZnak) {
     auto z = runtime::doCp852("Łódź €");
@@ -88,6 +89,31 @@ TEST(Cp852, ZgodnaZKodekiemPythona) {
     std::string nasze;
     for (int b = 128; b < 256; ++b) nasze += runtime::zCp852(bajt(b));
     EXPECT_EQ(nasze, wyjscie);
+}
+
+}  // namespace
+
+namespace {
+
+// Texts of every length up to 40 with Polish letters at every place among ASCII runs: decoded as
+// byte after byte by the table, encoded back to the same bytes.
+TEST(Cp852, TekstyMieszaneKazdejDlugosci) {
+    const std::string polskie = runtime::doCp852("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ░█").wartosc();
+    std::string utf8;
+    for (size_t dlugosc = 0; dlugosc <= 40; ++dlugosc)
+        for (size_t gdzie = 0; gdzie <= dlugosc; ++gdzie) {
+            std::string cp852;
+            for (size_t i = 0; i < dlugosc; ++i)
+                cp852 += i == gdzie || (i * 7 + gdzie) % 11 == 0 ? polskie[(i + gdzie) % polskie.size()]
+                                                                  : static_cast<char>('a' + i % 26);
+            std::string wzor;
+            for (char c : cp852) runtime::dopiszUtf8(wzor, runtime::znakCp852(static_cast<unsigned char>(c)));
+            runtime::zCp852(cp852, utf8);
+            ASSERT_EQ(utf8, wzor) << dlugosc << " " << gdzie;
+            auto z = runtime::doCp852(utf8);
+            ASSERT_TRUE(z.ok());
+            ASSERT_EQ(z.wartosc(), cp852);
+        }
 }
 
 }  // namespace
