@@ -3,7 +3,7 @@
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libshp-dev qt6-base-dev qt6-translations-l10n libpugixml-dev libgl-dev fonts-dejavu-core poppler-utils
+  libsqlite3-dev qt6-base-dev qt6-translations-l10n libpugixml-dev libgl-dev fonts-dejavu-core poppler-utils
   python3 python3-dbfread python3-dbf locales
   clang libclang-rt-14-dev llvm
 )
