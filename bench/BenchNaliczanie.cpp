@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Wspolne.h"
+#include "bench/OdpowiedziTak.h"
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -35,6 +36,7 @@
 namespace {
 
 using bench::numer;
+using bench::OdpowiedziTak;
 using bench::sprawdz;
 
 namespace fs = std::filesystem;
@@ -52,24 +54,6 @@ std::unique_ptr<dbf::Tabela> otworzTabele(const fs::path& plik) {
     if (!t) throw std::runtime_error(t.blad().komunikat);
     return std::move(t.wartosc());
 }
-
-// Every question answered yes; a failure reported is kept for the benchmark to stop on.
-class OdpowiedziTak : public trisko::Komunikaty {
-public:
-    OdpowiedziTak() : instalacja_(*this) {}
-    std::string niepowodzenie;
-
-    void Niepowodzenie(std::string_view tekst) override { niepowodzenie = tekst; }
-    bool Pytanie(std::string_view) override { return true; }
-    void Powiadomienie(std::string_view) override {}
-    void BladKrytyczny(std::string_view tekst) override { niepowodzenie = tekst; }
-    void ShowHelp(const trisko::ElementEkranu*, std::string_view) override {}
-    void EventLoop(const trisko::OknoEkranu&) override {}
-    void StableEvents() override {}
-
-private:
-    Komunikaty::Instalacja instalacja_;
-};
 
 // Where a table's records lie in its data file.
 struct Uklad {

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Wspolne.h"
+#include "bench/OdpowiedziTak.h"
 #include <stdlib.h>
 
 #include <QApplication>
@@ -56,6 +57,7 @@
 namespace {
 
 using bench::numer;
+using bench::OdpowiedziTak;
 using bench::sprawdz;
 
 namespace fs = std::filesystem;
@@ -63,24 +65,6 @@ using runtime::Value;
 
 constexpr int Rok = 2025;
 constexpr int Miesiac = 3;
-
-// Every question answered yes; a failure reported is kept for the benchmark to stop on.
-class OdpowiedziTak : public trisko::Komunikaty {
-public:
-    OdpowiedziTak() : instalacja_(*this) {}
-    std::string niepowodzenie;
-
-    void Niepowodzenie(std::string_view tekst) override { niepowodzenie = tekst; }
-    bool Pytanie(std::string_view) override { return true; }
-    void Powiadomienie(std::string_view) override {}
-    void BladKrytyczny(std::string_view tekst) override { niepowodzenie = tekst; }
-    void ShowHelp(const trisko::ElementEkranu*, std::string_view) override {}
-    void EventLoop(const trisko::OknoEkranu&) override {}
-    void StableEvents() override {}
-
-private:
-    Komunikaty::Instalacja instalacja_;
-};
 
 // No window open when the opening balance asks.
 class BezOkien : public runtime::IGOkno {
