@@ -181,8 +181,7 @@ void OknoGlowne::zmienOkres(int rok, int miesiac) {
         const runtime::Publiczne& p = runtime::pub();
         if (rok == p.RokKsiegowy && miesiac == p.MiesiacKsiegowy) return;
         if (!runtime::KatalogIstnieje(OkresPracy::katalogRoku(p.KatalogKorzenia, rok))) {
-            trisko::Niepowodzenie("Nie został założony " + std::to_string(rok) + " rok.\rRok zakłada polecenie „Załóż rok” " +
-                                  "menu Program, wykonane w roku poprzednim.");
+            trisko::Niepowodzenie(runtime::OdmowaNiezalozonegoRoku(rok));
             return;
         }
         runtime::IGOkno& okna = runtime::GOkno();

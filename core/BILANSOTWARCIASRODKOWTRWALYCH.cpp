@@ -275,8 +275,7 @@ Wynik utworzBilans() {
     const fs::path cKatalogNowy = runtime::pub().KatalogKorzenia / cNowyRok;
     // The host's Program menu makes the next year.
     if (!runtime::KatalogIstnieje(cKatalogNowy))
-        return {Koniec::Odmowa, "Nie został założony " + cNowyRok + " rok.\rRok można założyć poleceniem „Załóż rok " +
-                                    cNowyRok + "” w menu Program."};
+        return {Koniec::Odmowa, runtime::OdmowaNiezalozonegoRoku(nRok + 1)};
     if (!trisko::Pytanie("Utworzenie Bilansu Otwarcia na rok " + cNowyRok +
                          " spowoduje utratę wcześniej wprowadzonych danych Środków Trwałych dotyczących roku " +
                          cNowyRok +

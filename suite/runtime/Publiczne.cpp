@@ -25,4 +25,9 @@ Publiczne& pub() {
 
 void resetujPubliczne() { pub() = domyslne(); }
 
+std::string OdmowaNiezalozonegoRoku(int nRok) {
+    const std::string cRok = std::to_string(nRok);
+    return "Nie został założony " + cRok + " rok.\rRok można założyć poleceniem „Załóż rok " + cRok + "” w menu Program.";
+}
+
 }  // namespace runtime

@@ -53,4 +53,8 @@ struct Publiczne {
 Publiczne& pub();
 void resetujPubliczne();  // back to the defaults above, month names filled
 
+// The refusal of a year whose directory the host has not made yet, naming the host's command that makes it:
+// "Nie został założony 2026 rok.\rRok można założyć poleceniem „Załóż rok 2026” w menu Program."
+std::string OdmowaNiezalozonegoRoku(int nRok);
+
 }  // namespace runtime

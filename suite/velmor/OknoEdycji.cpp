@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "suite/trisko/Komunikaty.h"
@@ -13,6 +14,7 @@
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/Fokus.h"
 #include "suite/velmor/GranicaWywolan.h"
+#include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/Plan.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskZIkona.h"
@@ -28,11 +30,23 @@ constexpr double Margines = 10;
 
 int zaokraglone(double d) { return DpiScale::naEkranie(d); }
 
+using WartosciPol = std::vector<std::pair<const KontrolkaWartosci*, runtime::Value>>;
+
+// The value of every value control under the container, in the order they were made.
+void wartosciPol(const Kontrolka& k, WartosciPol& wynik) {
+    for (const Kontrolka* dziecko : k.childList()) {
+        if (const auto* pole = dynamic_cast<const KontrolkaWartosci*>(dziecko)) wynik.emplace_back(pole, pole->PobierzDana());
+        wartosciPol(*dziecko, wynik);
+    }
+}
+
 }  // namespace
 
 struct OknoEdycji::Stan {
     // Ties the window's widget to the object: a widget that goes with its parent closes the window.
     QObject straz;
+    // What the fields held once the window had filled them itself (on opening, and after "Przywróć").
+    WartosciPol wypelnione;
 };
 
 OknoEdycji::OknoEdycji()
@@ -84,6 +98,7 @@ OknoEdycji& OknoEdycji::init(const std::string& cTytul, int nWorkSpace, int nRek
                 }
             }
         }
+        zapamietajWypelnione();
     } catch (...) {
         // A window that could not be made is not left half on the screen.
         zamknijBezPytan();
@@ -106,11 +121,24 @@ void OknoEdycji::destroy() {
         return;
     }
     bool zamknij = false;
-    // What cannot be saved as typed is a change too.
+    // What cannot be saved as typed is a change too; what the window filled in by itself (a proposed
+    // number, dates, defaults) is none.
     wywolaj([&] {
-        zamknij = (!pierwszeBledneWpisanie(drawingArea()) && !SaZmiany()) || trisko::Pytanie(TekstPorzucenia);
+        zamknij = (!pierwszeBledneWpisanie(drawingArea()) && (!zmienioneOdWypelnienia() || !SaZmiany())) ||
+                  trisko::Pytanie(TekstPorzucenia);
     });
     if (zamknij) zamknijBezPytan();
+}
+
+void OknoEdycji::zapamietajWypelnione() {
+    stan_->wypelnione.clear();
+    wartosciPol(drawingArea(), stan_->wypelnione);
+}
+
+bool OknoEdycji::zmienioneOdWypelnienia() const {
+    WartosciPol teraz;
+    wartosciPol(drawingArea(), teraz);
+    return teraz != stan_->wypelnione;
 }
 
 velmor::Przycisk* OknoEdycji::przyciskDomyslny() const {
@@ -279,6 +307,7 @@ void OknoEdycji::przywroc() {
         if (SaZmiany() && !trisko::Pytanie(TekstPrzywrocenia)) return;
         naRekord();
         WypelnijPola();
+        zapamietajWypelnione();
     });
 }
 

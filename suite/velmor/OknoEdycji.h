@@ -14,7 +14,8 @@
 // refused lock is told once and the window stays open with what the user entered. Then ZapiszZmiany,
 // which writes and unlocks by itself, and the window closes. "Przywróć" fills the fields again from the
 // record, "Anuluj" and the close box close the window; both ask first when SaZmiany finds changes or a
-// field holds what could not be saved.
+// field holds what could not be saved, but not while every field holds what the window filled in by itself
+// on opening (or at "Przywróć"): a window opened and closed without a change asks nothing.
 //
 // Before every hook and every button callback WorkSpace is selected and put on Rekord (0: the empty
 // record past the last one, so nothing is made before the save); afterwards its pointer goes back where
@@ -158,6 +159,9 @@ private:
     void rozmiesc();
     void opakujPrzyciski();
     void zwolnijRekord() const;
+    // The fields' values once the window filled them, and whether they hold others now.
+    void zapamietajWypelnione();
+    bool zmienioneOdWypelnienia() const;
     void usunDopisany(int nRekord) const;
     // The fields of the window's record, and putting back those a failed save changed.
     std::vector<runtime::Value> polaRekordu() const;

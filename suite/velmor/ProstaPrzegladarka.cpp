@@ -444,8 +444,9 @@ ProstaPrzegladarka& ProstaPrzegladarka::addColumn(trisko::KomorkaKolumny bKomork
                                                   std::optional<int> nPorzadek, bool lZnacznik) {
     Stan& s = *stan_;
     s.model.dodajKolumne(Kolumna{std::move(bKomorka), nSzerokosc, cNaglowek, cTyp.value_or(""), nPorzadek, lZnacznik});
-    s.zastosujKolumny();
+    // The heading's lines first: the room of the sort mark follows the header's height.
     s.uklad();
+    s.zastosujKolumny();
     s.odswiez();
     return *this;
 }
@@ -463,8 +464,8 @@ ProstaPrzegladarka& ProstaPrzegladarka::przeskaluj(int nKolumna) {
 }
 
 ProstaPrzegladarka& ProstaPrzegladarka::configure() {
-    stan_->zastosujKolumny();
     stan_->uklad();
+    stan_->zastosujKolumny();
     stan_->odswiez();
     return *this;
 }

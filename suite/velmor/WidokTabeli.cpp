@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -95,8 +96,27 @@ int WidokTabeli::szerokoscNaglowka(int kolumna, bool sortowana) const {
     const QVariant naglowek = glowny_->model()->headerData(kolumna, Qt::Horizontal, Qt::DisplayRole);
     for (const QString& linia : naglowek.toString().split('\n')) szerokosc = std::max(szerokosc, fm.horizontalAdvance(linia));
     // The sort mark takes its room beside the text.
-    if (sortowana) szerokosc += h.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &h) + margines;
+    if (sortowana) szerokosc += miejsceZnakuSortowania();
     return szerokosc + 2 * margines + 2 * h.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &h);
+}
+
+int WidokTabeli::miejsceZnakuSortowania() const {
+    // As the style lays a section of the header's height out: the width its label loses once the mark
+    // shows, up to the mark where the two would meet. The mark grows with the header's height.
+    const QHeaderView& h = *glowny_->horizontalHeader();
+    constexpr int Proba = 1000;
+    QStyleOptionHeader opcje;
+    opcje.initFrom(&h);
+    opcje.state |= QStyle::State_Horizontal;
+    opcje.orientation = Qt::Horizontal;
+    opcje.rect = QRect(0, 0, Proba, wysokoscNaglowka());
+    const int bezZnaku = h.style()->subElementRect(QStyle::SE_HeaderLabel, &opcje, &h).width();
+    opcje.sortIndicator = QStyleOptionHeader::SortDown;
+    const QRect etykieta = h.style()->subElementRect(QStyle::SE_HeaderLabel, &opcje, &h);
+    const QRect znak = h.style()->subElementRect(QStyle::SE_HeaderArrow, &opcje, &h);
+    int wolne = etykieta.width();
+    if (znak.isValid() && znak.intersects(etykieta)) wolne = std::max(0, std::min(wolne, znak.left() - etykieta.left()));
+    return std::max(0, bezZnaku - wolne);
 }
 
 void WidokTabeli::ustawKolumny(const std::vector<int>& szerokosciZnakow, const std::vector<int>& zamrozone,

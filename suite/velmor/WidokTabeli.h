@@ -46,6 +46,8 @@ protected:
 private:
     int wysokoscNaglowka() const;
     int szerokoscNaglowka(int kolumna, bool sortowana) const;
+    // The room a heading's text gives up to the sort mark beside it.
+    int miejsceZnakuSortowania() const;
     void dopasujRozciagnieta();
     void dopasujZamrozone();
     // The current cell moved to its row's first column the main view shows.

@@ -66,6 +66,21 @@ protected:
         return *host->oknoGlowne();
     }
     OknoGlowne& okno() const { return *host->oknoGlowne(); }
+    // The command a refusal names („…” w menu …), found in the main window's menu by its caption as shown.
+    QAction* polecenieZOdmowy(const std::string& odmowa) const {
+        const size_t od = odmowa.find("„") + std::string("„").size();
+        const std::string polecenie = odmowa.substr(od, odmowa.find("”") - od);
+        const size_t wMenu = odmowa.find("w menu ") + std::string("w menu ").size();
+        const std::string menu = odmowa.substr(wMenu, odmowa.rfind('.') - wMenu);
+        QAction* znalezione = nullptr;
+        for (QAction* m : okno().menuBar()->actions()) {
+            if (!m->menu() || QString(m->menu()->title()).remove('&').toStdString() != menu) continue;
+            for (QAction* a : m->menu()->actions())
+                if (QString(a->text()).remove('&').toStdString() == polecenie) znalezione = a;
+        }
+        EXPECT_NE(znalezione, nullptr) << menu << " / " << polecenie;
+        return znalezione;
+    }
     std::string stan() const { return okno().findChild<QLabel*>("StanPracy")->text().toStdString(); }
 
     // Program, "Okres pracy...": the year typed over, the month picked with the arrow keys, then OK
@@ -200,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZmianaOkresu{"KartotekaZostajeGdyUzytkownikOdmawia", true, false, 2025, 6, false, ""},
         ZmianaOkresu{"TenSamOkresNicNieRobi", true, std::nullopt, 2025, 3, false, ""},
         ZmianaOkresu{"RokNiezalozonyOdmowiony", true, std::nullopt, 2027, 1, false,
-                     "Nie został założony 2027 rok.\rRok zakłada polecenie „Załóż rok” menu Program, wykonane w roku "
-                     "poprzednim."}),
+                     "Nie został założony 2027 rok.\rRok można założyć poleceniem „Załóż rok 2027” w menu Program."}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 TEST_F(OkresPracyHosta, ZalozRokTworzyPusteTabeleIPracaWNim) {
@@ -282,6 +296,29 @@ INSTANTIATE_TEST_SUITE_P(
         BilansZOkna{"RokNiezalozony", false, true, {kOknaBilansu}, {kRokNiezalozony}, {}}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
+// A year without its directory chosen in the period dialog: the refusal names the command that makes the
+// year, the user finds it in the menu as named, and the same choice goes through after it.
+TEST_F(OkresPracyHosta, OdmowaOkresuProwadziDoPoleceniaZakladajacegoRok) {
+    uruchom();
+    wybierzOkres(2026, 1);
+    ASSERT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{kRokNiezalozony});
+    EXPECT_EQ(runtime::pub().RokKsiegowy, 2025);
+    EXPECT_FALSE(fs::exists(katalog / "dane" / "2026"));
+
+    QAction* zalozRok = polecenieZOdmowy(kRokNiezalozony);
+    ASSERT_NE(zalozRok, nullptr);
+    komunikaty.wyczysc();
+    zalozRok->trigger();
+    ASSERT_TRUE(fs::exists(katalog / "dane" / "2026"));
+
+    komunikaty.wyczysc();
+    wybierzOkres(2026, 1);
+    EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+    EXPECT_EQ(runtime::pub().RokKsiegowy, 2026);
+    EXPECT_EQ(runtime::pub().MiesiacKsiegowy, 1);
+    EXPECT_EQ(runtime::pub().KatalogDanych, katalog / "dane" / "2026" / "");
+}
+
 // The refusal names the command that makes the year, and where it is: the user finds it in the menu as
 // named, and the opening balance goes through after it.
 TEST_F(OkresPracyHosta, OdmowaBilansuProwadziDoPoleceniaZakladajacegoRok) {
@@ -290,18 +327,8 @@ TEST_F(OkresPracyHosta, OdmowaBilansuProwadziDoPoleceniaZakladajacegoRok) {
     testy::przetworzZdarzenia();
     ASSERT_EQ(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie), Teksty{kRokNiezalozony});
 
-    const std::string odmowa = kRokNiezalozony;
-    const size_t od = odmowa.find("„") + std::string("„").size();
-    const std::string polecenie = odmowa.substr(od, odmowa.find("”") - od);
-    const size_t wMenu = odmowa.find("w menu ") + std::string("w menu ").size();
-    const std::string menu = odmowa.substr(wMenu, odmowa.rfind('.') - wMenu);
-    QAction* znalezione = nullptr;
-    for (QAction* m : okno().menuBar()->actions()) {
-        if (!m->menu() || QString(m->menu()->title()).remove('&').toStdString() != menu) continue;
-        for (QAction* a : m->menu()->actions())
-            if (QString(a->text()).remove('&').toStdString() == polecenie) znalezione = a;
-    }
-    ASSERT_NE(znalezione, nullptr) << menu << " / " << polecenie;
+    QAction* znalezione = polecenieZOdmowy(kRokNiezalozony);
+    ASSERT_NE(znalezione, nullptr);
     komunikaty.wyczysc();
     znalezione->trigger();
     ASSERT_TRUE(fs::exists(katalog / "dane" / "2026"));

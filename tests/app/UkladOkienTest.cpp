@@ -1,6 +1,7 @@
 // Every window and view of the module opened by the host on an asset with a long name and a six-figure
 // value, at the default font and at desktop fonts of 11 and 12 pt: each label, value and button shows its
 // text whole, every field opens on the start of its text, and no two visible controls lie on each other.
+// A list's headings show whole beside the sort mark too, after the user sorted by each of its columns.
 // A PNG of each window is saved under zrzuty/ to be looked at.
 #include <gtest/gtest.h>
 
@@ -11,12 +12,16 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -39,6 +44,7 @@
 #include "suite/velmor/RdzenOkna.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
 #include "tests/support/velmor/AplikacjaTestowa.h"
+#include "tests/support/velmor/ListaNaEkranie.h"
 #include "tests/support/velmor/Okna.h"
 #include "tests/support/velmor/SkryptowaneKomunikatyGui.h"
 #include "tests/support/velmor/ZrzutEkranu.h"
@@ -201,6 +207,8 @@ std::vector<std::string> usterki(QWidget& okno) {
     kontrolki(&okno, widzety);
     for (QWidget* w : widzety) {
         if (auto blad = tekstNieMiesciSie(w)) wynik.push_back(opis(w) + " cut: " + *blad);
+        if (auto* t = qobject_cast<QTableView*>(w))
+            for (const std::string& n : testy::obcieteNaglowkiTabeli(*t)) wynik.push_back(opis(w) + " heading „" + n + "” cut");
         if (widocznaCzesc(w, okno) != QRect(w->mapTo(&okno, QPoint(0, 0)), w->size()))
             wynik.push_back(opis(w) + " cut by its container");
         // Away from the focus a field shows the start of its text.
@@ -214,6 +222,34 @@ std::vector<std::string> usterki(QWidget& okno) {
             const QRect b = widocznaCzesc(widzety[j], okno);
             if (a.intersects(b)) wynik.push_back(opis(widzety[i]) + " lies on " + opis(widzety[j]));
         }
+    }
+    return wynik;
+}
+
+// Each heading of the window's lists clicked as the user sorts by it (scrolled into view first): the
+// headings that do not then show whole beside the sort mark, one line each.
+std::vector<std::string> obcietePoSortowaniu(QWidget& okno) {
+    std::vector<std::string> wynik;
+    std::vector<QWidget*> widzety;
+    kontrolki(&okno, widzety);
+    for (QWidget* w : widzety) {
+        auto* t = qobject_cast<QTableView*>(w);
+        if (!t || !t->model() || t->horizontalHeader()->isHidden()) continue;
+        QHeaderView& h = *t->horizontalHeader();
+        for (int k = 0; k < t->model()->columnCount(); ++k) {
+            if (t->isColumnHidden(k)) continue;
+            t->horizontalScrollBar()->setValue(h.sectionPosition(k));
+            testy::przetworzZdarzenia();
+            const QString naglowek = t->model()->headerData(k, Qt::Horizontal).toString();
+            const int x = h.sectionViewportPosition(k) + std::min(h.sectionSize(k) / 2, 20);
+            QTest::mouseClick(h.viewport(), Qt::LeftButton, {}, QPoint(x, h.height() / 2));
+            testy::przetworzZdarzenia();
+            t->viewport()->repaint();
+            testy::przetworzZdarzenia();
+            for (const std::string& n : testy::obcieteNaglowkiTabeli(*t))
+                wynik.push_back("sorted by „" + naglowek.toStdString() + "”: heading „" + n + "” cut");
+        }
+        t->horizontalScrollBar()->setValue(0);
     }
     return wynik;
 }
@@ -316,6 +352,9 @@ TEST_P(UkladOkien, KazdyTekstCalyIZadnaKontrolkaNaInnej) {
     std::string lista;
     for (const std::string& b : usterki(widzet)) lista += "\n  " + b;
     EXPECT_TRUE(lista.empty()) << lista;
+    std::string posortowane;
+    for (const std::string& b : obcietePoSortowaniu(widzet)) posortowane += "\n  " + b;
+    EXPECT_TRUE(posortowane.empty()) << posortowane;
     // The window's own title shows whole in its title bar.
     const QString tytul = widzet.windowTitle();
     const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));

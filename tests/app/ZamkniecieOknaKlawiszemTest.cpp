@@ -1,6 +1,7 @@
 // Ctrl+F4 in the host on the module's own windows: a document window with unsaved changes asks as its
-// "Anuluj" and Esc do, and "Nie" keeps it with what was typed; the register maximised in the main window
-// closes at once, and a document opens from a register opened again.
+// "Anuluj" and Esc do, and "Nie" keeps it with what was typed; a new document closed before anything was
+// typed asks nothing and writes nothing; the register maximised in the main window closes at once, and a
+// document opens from a register opened again.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,15 +10,21 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Aplikacja.h"
 #include "app/OknoGlowne.h"
 #include "suite/dbf/Tabela.h"
+#include "suite/runtime/Data.h"
 #include "suite/runtime/GOkno.h"
 #include "suite/runtime/Publiczne.h"
+#include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/velmor/OknoEdycji.h"
 #include "tests/app/HostDemonstracyjny.h"
@@ -70,6 +77,40 @@ protected:
         QTest::mouseClick(nowy, Qt::LeftButton);
         testy::przetworzZdarzenia();
         EXPECT_TRUE(wybierz.wykonane());
+    }
+    // A button of the register by the start of its caption, and the item of its menu by its letter
+    // (none: the button acts itself).
+    void przycisk(QMdiSubWindow& kartoteka, const char* podpis, std::optional<Qt::Key> litera) {
+        QAbstractButton* b = nullptr;
+        for (auto* k : kartoteka.findChildren<QAbstractButton*>())
+            if (k->isVisible() && k->text().remove('&').startsWith(podpis)) b = k;
+        ASSERT_NE(b, nullptr) << podpis;
+        std::optional<testy::GdyPokazane> wybierz;
+        if (litera)
+            wybierz.emplace(testy::GdyPokazane::klasa("QMenu"), [k = *litera](QWidget& m) { QTest::keyClick(&m, k); });
+        QTest::mouseClick(b, Qt::LeftButton);
+        testy::przetworzZdarzenia();
+        if (wybierz) {
+            EXPECT_TRUE(wybierz->wykonane());
+        }
+    }
+    // The visible window whose title starts with the document's symbol.
+    static QWidget* oknoDokumentu(const char* symbol) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().startsWith(QString(symbol) + " - ")) return w;
+        return nullptr;
+    }
+    // Every file of the year's tables, by name, with its bytes.
+    static std::map<std::string, std::string> tabeleRoku() {
+        std::map<std::string, std::string> pliki;
+        for (const auto& p : std::filesystem::directory_iterator(runtime::pub().KatalogDanych)) {
+            if (!p.is_regular_file()) continue;
+            std::ifstream f(p.path(), std::ios::binary);
+            std::ostringstream tresc;
+            tresc << f.rdbuf();
+            pliki[p.path().filename().string()] = tresc.str();
+        }
+        return pliki;
     }
     static QWidget* oknoOT() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -152,6 +193,128 @@ INSTANTIATE_TEST_SUITE_P(Klawisze, PorzucenieDokumentu,
                                            Porzucenie{"EscNie", Klawisz::Esc, false},
                                            Porzucenie{"AnulujNie", Klawisz::Anuluj, false}),
                          [](const auto& i) { return std::string(i.param.nazwa); });
+
+// A new document as the register opens it: the button, the menu's letter, and the question before the
+// window when there is one (answered "Tak").
+struct NowyDokument {
+    const char* symbol;
+    const char* przycisk;
+    std::optional<Qt::Key> litera;
+    bool pytaPrzedOtwarciem;
+};
+
+struct BezZmian {
+    NowyDokument dokument;
+    Klawisz klawisz;
+};
+
+void PrintTo(const BezZmian& c, std::ostream* os) { *os << c.dokument.symbol << " " << static_cast<int>(c.klawisz); }
+
+class NowyDokumentBezZmian : public ZamkniecieOkna, public ::testing::WithParamInterface<BezZmian> {
+protected:
+    // A record appended to a table of the year.
+    static void dopisz(const char* tabela, const std::vector<std::pair<const char*, runtime::Value>>& pola) {
+        trisko::OtworzZbior(runtime::pub().KatalogDanych / tabela, 0);
+        trisko::RecAppend();
+        for (const auto& [pole, wartosc] : pola) trisko::FieldPut(pole, wartosc);
+        trisko::RecUnlock();
+        trisko::ZamknijZbior();
+    }
+    // An asset accepted in January with its "OT", for the documents of an asset.
+    static void srodek() {
+        const runtime::Data przyjety = runtime::Data::z(14, 1, 2025);
+        dopisz("SRODKI", {{"NR_INWEN", runtime::Value("ST/001")},
+                          {"GR_RODZ", runtime::Value("491")},
+                          {"NAZWA", runtime::Value("Koparka")},
+                          {"MIEJSCE", runtime::Value("Plac budowy")},
+                          {"NUMER_ZAK", runtime::Value("FV 12/2025")},
+                          {"NUMER_DOK", runtime::Value("0001/01/2025")},
+                          {"DATA_DOK", runtime::Value(przyjety)},
+                          {"DATA_ZAK", runtime::Value(runtime::Data::z(10, 1, 2025))},
+                          {"DATA_PRZ", runtime::Value(przyjety)},
+                          {"WART_POCZ", runtime::Value(12000.0)},
+                          {"WART_INWEN", runtime::Value(12000.0)},
+                          {"AMORTYZ", runtime::Value(1)},
+                          {"ST_AMORT", runtime::Value(20.0)},
+                          {"WSKAZNIK", runtime::Value(1.0)},
+                          {"MIES_OA", runtime::Value(200.0)},
+                          {"MIES_NAMOR", runtime::Value("202502")}});
+        dopisz("DOKUMENT", {{"DOKUMENT", runtime::Value("OT")},
+                            {"NUMER_DOK", runtime::Value("0001/01/2025")},
+                            {"NUMER_DOKS", runtime::Value(true)},
+                            {"NR_INWEN", runtime::Value("ST/001")},
+                            {"DATA_DOK", runtime::Value(przyjety)},
+                            {"WART_POCZ", runtime::Value(12000.0)},
+                            {"WART_INWEN", runtime::Value(12000.0)}});
+    }
+    QWidget* otworz(QMdiSubWindow& kartoteka) {
+        const NowyDokument& d = GetParam().dokument;
+        if (d.pytaPrzedOtwarciem) komunikaty.odpowiedz(true);
+        przycisk(kartoteka, d.przycisk, d.litera);
+        EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie).size(), d.pytaPrzedOtwarciem ? 1u : 0u);
+        EXPECT_TRUE(komunikaty.teksty(RodzajKomunikatu::Niepowodzenie).empty());
+        komunikaty.wyczysc();
+        return oknoDokumentu(d.symbol);
+    }
+};
+
+// What the window filled in by itself (the proposed number, the dates, the defaults) is no change: left at
+// once it closes without a question and writes nothing. One character typed is a change: the question
+// comes, and "Nie" keeps the window with the text.
+TEST_P(NowyDokumentBezZmian, ZamykaSieBezPytaniaAPoWpisaniuPyta) {
+    const BezZmian& c = GetParam();
+    uruchom();
+    srodek();
+    QMdiSubWindow* kartoteka = otworzKartoteke();
+    ASSERT_NE(kartoteka, nullptr);
+    const auto tabele = tabeleRoku();
+
+    QWidget* dokument = otworz(*kartoteka);
+    ASSERT_NE(dokument, nullptr);
+    wyjdz(*dokument, c.klawisz);
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+    EXPECT_EQ(oknoDokumentu(c.dokument.symbol), nullptr);
+    EXPECT_EQ(runtime::GOkno().IloscOkien(), 1);
+    EXPECT_EQ(tabeleRoku(), tabele);
+
+    dokument = otworz(*kartoteka);
+    ASSERT_NE(dokument, nullptr);
+    // An empty field, or else the one the window put the focus on.
+    QLineEdit* pole = pustePole(*dokument);
+    if (!pole) pole = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(pole, nullptr);
+    const QString przed = pole->text();
+    pole->setFocus();
+    QTest::keyClicks(pole, "7");
+    const QString wpisane = pole->text();
+    ASSERT_NE(wpisane, przed);
+    komunikaty.odpowiedz(false);
+    wyjdz(*dokument, c.klawisz);
+    EXPECT_EQ(komunikaty.teksty(RodzajKomunikatu::Pytanie), Teksty{velmor::OknoEdycji::TekstPorzucenia});
+    ASSERT_EQ(oknoDokumentu(c.dokument.symbol), dokument);
+    EXPECT_EQ(pole->text(), wpisane);
+    EXPECT_EQ(tabeleRoku(), tabele);
+}
+
+const NowyDokument kNoweDokumenty[] = {
+    {"OT", "Nowy", Qt::Key_O, false},    {"BO", "Nowy", Qt::Key_B, false},      {"PK", "Zmień", Qt::Key_P, true},
+    {"LT", "Likwiduj", std::nullopt, false}, {"MT", "Zmień", Qt::Key_M, false}, {"PT", "Zmień", Qt::Key_T, false},
+};
+
+std::vector<BezZmian> przypadkiBezZmian() {
+    std::vector<BezZmian> w;
+    for (const NowyDokument& d : kNoweDokumenty)
+        for (Klawisz k : {Klawisz::Esc, Klawisz::Anuluj, Klawisz::CtrlF4}) w.push_back({d, k});
+    return w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dokumenty, NowyDokumentBezZmian, ::testing::ValuesIn(przypadkiBezZmian()),
+                         [](const ::testing::TestParamInfo<BezZmian>& i) {
+                             const char* klawisz = i.param.klawisz == Klawisz::Esc      ? "Esc"
+                                                   : i.param.klawisz == Klawisz::Anuluj ? "Anuluj"
+                                                                                        : "CtrlF4";
+                             return std::string(i.param.dokument.symbol) + klawisz;
+                         });
 
 // The register maximised in the main window: Ctrl+F4 closes it, and the next one opened works.
 TEST_F(ZamkniecieOkna, ZmaksymalizowanaKartotekaZamykaSieIOtwieraPonownie) {

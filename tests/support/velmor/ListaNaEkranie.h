@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <string>
 #include <vector>
@@ -29,8 +30,40 @@ inline std::vector<std::string> wierszeListy(const velmor::Kontrolka& lista, int
     return w;
 }
 
-// The headings (lines joined by "|") whose widest line with the section's margins is wider than the
-// section, in the main view and in the frozen one beside it.
+// The headings (lines joined by "|") of the table's header that do not show whole: laid out as the style
+// lays a section out, the text must lie inside the section's label and clear of the sort mark where the
+// header shows one.
+inline std::vector<std::string> obcieteNaglowkiTabeli(const QTableView& t) {
+    const QHeaderView& h = *t.horizontalHeader();
+    const QAbstractItemModel* m = t.model();
+    std::vector<std::string> obciete;
+    if (!m) return obciete;
+    const QFontMetrics fm = h.fontMetrics();
+    for (int k = 0; k < m->columnCount(); ++k) {
+        if (t.isColumnHidden(k) || h.isSectionHidden(k)) continue;
+        QStyleOptionHeader opcje;
+        opcje.initFrom(&h);
+        opcje.state |= QStyle::State_Horizontal;
+        opcje.orientation = Qt::Horizontal;
+        opcje.section = k;
+        opcje.rect = QRect(0, 0, h.sectionSize(k), h.height());
+        if (h.isSortIndicatorShown() && h.sortIndicatorSection() == k)
+            opcje.sortIndicator =
+                h.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        QString naglowek = m->headerData(k, Qt::Horizontal).toString();
+        const QVariant wyrownanie = m->headerData(k, Qt::Horizontal, Qt::TextAlignmentRole);
+        const int flagi = wyrownanie.isValid() ? wyrownanie.toInt() : static_cast<int>(h.defaultAlignment());
+        const QRect etykieta = h.style()->subElementRect(QStyle::SE_HeaderLabel, &opcje, &h);
+        const QRect tekst = fm.boundingRect(etykieta, flagi, naglowek);
+        bool cale = etykieta.contains(tekst);
+        if (opcje.sortIndicator != QStyleOptionHeader::None)
+            cale = cale && !h.style()->subElementRect(QStyle::SE_HeaderArrow, &opcje, &h).intersects(tekst);
+        if (!cale) obciete.push_back(naglowek.replace('\n', '|').toStdString());
+    }
+    return obciete;
+}
+
+// The same for the list's main view and the frozen one beside it.
 inline std::vector<std::string> obcieteNaglowki(const velmor::Kontrolka& lista) {
     QTableView& glowny = tabelaListy(lista);
     std::vector<std::string> obciete;
@@ -39,19 +72,7 @@ inline std::vector<std::string> obcieteNaglowki(const velmor::Kontrolka& lista) 
         if (t != &glowny) widoki.push_back(t);
     for (QTableView* t : widoki) {
         if (!t->isVisible()) continue;
-        const QHeaderView& h = *t->horizontalHeader();
-        const QFontMetrics fm = h.fontMetrics();
-        const int margines = h.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &h);
-        const QAbstractItemModel& m = *t->model();
-        for (int k = 0; k < m.columnCount(); ++k) {
-            if (t->isColumnHidden(k)) continue;
-            QString naglowek = m.headerData(k, Qt::Horizontal).toString();
-            int potrzeba = 0;
-            for (const QString& linia : naglowek.split('\n')) potrzeba = std::max(potrzeba, fm.horizontalAdvance(linia));
-            const int linie = static_cast<int>(naglowek.split('\n').size());
-            if (potrzeba + 2 * margines > h.sectionSize(k) || linie * fm.lineSpacing() > h.height())
-                obciete.push_back(naglowek.replace('\n', '|').toStdString());
-        }
+        for (std::string& n : obcieteNaglowkiTabeli(*t)) obciete.push_back(std::move(n));
     }
     return obciete;
 }
