@@ -200,6 +200,7 @@ void OtwartaTabela::zapiszOdlozony(uint32_t numer) {
 
 void OtwartaTabela::zapiszOdlozone() {
     while (!odlozone_.empty()) zapiszOdlozony(odlozone_.begin()->first);
+    if (auto s = tabela_->zapiszZalegle(); !s) blad(s.blad());
     // The header's counter and date follow the records; a failure to write them loses nothing of the
     // records.
     tabela_->zapiszNaglowekZalegly();
@@ -226,9 +227,10 @@ void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std:
     wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po, pole);
 }
 
-void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
+void OtwartaTabela::dopisz(dbf::Rekord& rekord, bool doWypelnienia) {
     uint32_t przed = tabela_->liczbaRekordow();
-    if (auto s = tabela_->dopisz(rekord); !s) blad(s.blad());
+    const bool odlozony = doWypelnienia && !runtime::pub().host.wersjaSieciowa;
+    if (auto s = odlozony ? tabela_->dopiszOdlozony(rekord) : tabela_->dopisz(rekord); !s) blad(s.blad());
     ++wersja_;
     oznaczZmianeTabel();
     if (rekord.numer() != przed + 1) {

@@ -16,6 +16,7 @@
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/OtwartaTabela.h"
+#include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Slownik.h"
 #include "suite/trisko/Xdl.h"
 
@@ -290,6 +291,27 @@ WlasnaTabelaRobocza::WlasnaTabelaRobocza(std::string_view tabelaRobocza) {
 WlasnaTabelaRobocza::~WlasnaTabelaRobocza() {
     // A file that will not go keeps its name taken, so no later copy lands on it.
     if (XdlDelete(plik_.parent_path() / nazwa_)) OddajKopieRobocza(nazwa_);
+}
+
+GrupaDopisow::GrupaDopisow(std::string_view tabela) {
+    if (runtime::pub().host.wersjaSieciowa) return;
+    // A table that cannot be found or opened is left to the run's own opening, and its message.
+    auto plik = ZnajdzTabele(KatalogTabeli(tabela), tabela);
+    if (!plik || plik.wartosc().empty()) return;
+    auto t = PulaZbiorow::pobierz(plik.wartosc());
+    if (!t) return;
+    if (t.wartosc()->tabela().grupujDopisy(true)) tabela_ = t.wartosc();
+}
+
+GrupaDopisow::~GrupaDopisow() {
+    if (auto t = tabela_.lock()) t->tabela().grupujDopisy(false);
+}
+
+void GrupaDopisow::zakoncz() {
+    auto t = tabela_.lock();
+    tabela_.reset();
+    if (!t) return;
+    if (auto s = t->tabela().grupujDopisy(false); !s) throw BladWykonania(s.blad().komunikat);
 }
 
 bool RecLock() { return ObszarRecLock(); }
