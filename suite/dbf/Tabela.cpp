@@ -429,7 +429,10 @@ Status Tabela::czytajNaglowek() {
     if (rozmiar.wartosc() < dlugoscNaglowka_ + uint64_t{liczba} * dlugoscRekordu_)
         return blad(brakRekordow(liczba));
     uint32_t licznik = czytajU32(&n[BajtLicznika]);
-    if (licznik != licznik_) obcaZmiana_ = true;
+    if (licznik != licznik_) {
+        obcaZmiana_ = true;
+        blokIle_ = 0;
+    }
     naglowek_ = n;
     liczba_ = liczba;
     licznik_ = licznik;
@@ -489,6 +492,25 @@ Status Tabela::czytaj(uint32_t numer, Rekord& rekord) const {
         rekord.numer_ = numer;
         return runtime::Sukces();
     }
+    if (blokami_) {
+        const bool poKolei = ostatniCzytany_ != 0 && numer == ostatniCzytany_ + 1;
+        ostatniCzytany_ = numer;
+        if (!wBloku(numer) && poKolei) {
+            const uint32_t ile = static_cast<uint32_t>(std::min<uint64_t>(
+                std::max<size_t>((1u << 16) / dlugoscRekordu_, 1), liczbaRekordowWPliku() - numer + 1));
+            blok_.resize(size_t{ile} * dlugoscRekordu_);
+            blokIle_ = 0;
+            auto n = dbf_->czytaj(pozycjaRekordu(numer), blok_.data(), blok_.size());
+            if (!n) return n.blad();
+            blokOd_ = numer;
+            blokIle_ = static_cast<uint32_t>(n.wartosc() / dlugoscRekordu_);
+        }
+        if (wBloku(numer)) {
+            std::memcpy(rekord.dane_.data(), wBlokuDane(numer), dlugoscRekordu_);
+            rekord.numer_ = numer;
+            return runtime::Sukces();
+        }
+    }
     auto n = dbf_->czytaj(pozycjaRekordu(numer), rekord.dane_.data(), dlugoscRekordu_);
     if (!n) return n.blad();
     if (n.wartosc() < dlugoscRekordu_) return blad("rekord nr " + std::to_string(numer) + " jest niepełny");
@@ -504,7 +526,11 @@ Status Tabela::zapisz(const Rekord& rekord) {
         std::memcpy(daneZaleglych_.data() + miejsceZaleglego(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_);
         return grupuj_ ? runtime::Sukces() : wypiszZaleglyDopis();
     }
-    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) return s;
+    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) {
+        blokIle_ = 0;
+        return s;
+    }
+    if (wBloku(rekord.numer_)) std::memcpy(wBlokuDane(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_);
     if (odroczony_) {
         zalegly_ = true;
         return runtime::Sukces();
@@ -660,7 +686,11 @@ Status Tabela::oznacz(Rekord& rekord, char znak) {
     if (auto s = sprawdzNumer(rekord); !s) return s;
     if (auto s = doZapisu(); !s) return s;
     if (auto s = wypiszZaleglyDopis(); !s) return s;
-    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), &znak, 1); !s) return s;
+    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), &znak, 1); !s) {
+        blokIle_ = 0;
+        return s;
+    }
+    if (wBloku(rekord.numer_)) *wBlokuDane(rekord.numer_) = znak;
     rekord.dane_[0] = znak;
     return wSekcji([&] { return zapiszNaglowek(false); });
 }
@@ -675,6 +705,7 @@ Status Tabela::sprawdzNumer(const Rekord& rekord) const {
 Status Tabela::zap() {
     if (auto s = doZapisu(); !s) return s;
     if (auto s = wypiszZaleglyDopis(); !s) return s;
+    blokIle_ = 0;
     return wSekcji([&]() -> Status {
         uint32_t byla = liczba_;
         ustawLiczbe(0);
@@ -692,6 +723,7 @@ Status Tabela::zap() {
 Status Tabela::pack() {
     if (auto s = doZapisu(); !s) return s;
     if (auto s = wypiszZaleglyDopis(); !s) return s;
+    blokIle_ = 0;
     return wSekcji([&]() -> Status {
         // Kept records move towards the front, a block at a time; a write never reaches bytes not yet read.
         const size_t wBloku = std::max<size_t>(1, (1 << 16) / dlugoscRekordu_);

@@ -75,6 +75,12 @@ public:
     // Several processes: every header change then runs inside this section, reading the header afresh.
     void ustawBlokadeNaglowka(std::unique_ptr<BlokadaNaglowka> blokada) { blokada_ = std::move(blokada); }
 
+    // With no other process on the file: records read one after another come from the file a block
+    // at a time, kept up to date by this object's own writes. Off, every read goes to the file.
+    void czytajBlokami(bool blokami) {
+        blokami_ = blokami;
+        blokIle_ = 0;
+    }
     // Records are numbered from 1.
     runtime::Status czytaj(uint32_t numer, Rekord& rekord) const;
     // Writes the record back at its number, then the change counter.
@@ -192,6 +198,14 @@ private:
     bool zalegly_ = false;
     bool wPartii_ = false;  // a PartiaDopisow holds the header section
     uint32_t zalegle_ = 0;  // the last records counted here, not yet in the file
+    bool blokami_ = false;
+    // Records blokOd_.. of the file as last read (and written since), for reads one after another.
+    mutable std::string blok_;
+    mutable uint32_t blokOd_ = 0;
+    mutable uint32_t blokIle_ = 0;
+    mutable uint32_t ostatniCzytany_ = 0;
+    bool wBloku(uint32_t numer) const { return numer >= blokOd_ && numer - blokOd_ < blokIle_; }
+    char* wBlokuDane(uint32_t numer) const { return blok_.data() + size_t{numer - blokOd_} * dlugoscRekordu_; }
     bool grupuj_ = false;
     std::string daneZaleglych_;
     std::unique_ptr<BlokadaNaglowka> blokada_;

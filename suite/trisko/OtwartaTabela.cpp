@@ -68,6 +68,7 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> OtwartaTabela::otworz(const std::
         o->tabela_->ustawBlokadeNaglowka(std::make_unique<dbf::BlokadaNaglowkaOfd>(o->tabela_->deskryptor()));
     o->uklad_ = ukladPol(*o->tabela_);
     o->tabela_->odroczNaglowek(!runtime::pub().host.wersjaSieciowa);
+    o->tabela_->czytajBlokami(!runtime::pub().host.wersjaSieciowa);
     if (definicja) {
         try {
             for (const auto& p : definicja->porzadki) {
@@ -161,6 +162,8 @@ bool OtwartaTabela::czekaNaIndeksy(uint32_t numer) const {
 void OtwartaTabela::odswiezJesliZmieniona() {
     // Only a multi-user installation shares its tables with other processes.
     if (!runtime::pub().host.wersjaSieciowa) return;
+    // Shared now: every read goes to the file, so a record locked is read as the other left it.
+    tabela_->czytajBlokami(false);
     auto zmiana = tabela_->zmienionaPrzezInnych();
     if (!zmiana) blad(zmiana.blad());
     if (!zmiana.wartosc()) return;
