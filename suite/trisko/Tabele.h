@@ -30,7 +30,7 @@ void ZamknijZbior(std::optional<bool> flaga = std::nullopt);
 runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& katalog, std::string_view nazwa);
 // Where a table name alone lives: the current year's directory, or this process's own directory for a
 // work table.
-std::filesystem::path KatalogTabeli(std::string_view nazwa);
+const std::filesystem::path& KatalogTabeli(std::string_view nazwa);
 // This process's own directory, when the host names none, is made in the system's temporary directory
 // under this prefix, the process's id and a "-" (mode 0700, its work tables 0600).
 inline constexpr const char* PrzedrostekKataloguRoboczego = "srodki-trwale-";
