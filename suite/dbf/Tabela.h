@@ -69,7 +69,7 @@ public:
     runtime::Status odswiez();
     // With no other process on the file, a rewrite of a record leaves the header's change counter and
     // date for later: zapiszNaglowekZalegly writes them (the work-area layer does when it writes out the
-    // records it holds), as does the next append and the end. Appends always write the count at once.
+    // records it holds), as does the next append and the end. dopisz always writes the count at once.
     void odroczNaglowek(bool odroczony) { odroczony_ = odroczony; }
     runtime::Status zapiszNaglowekZalegly();
     // Several processes: every header change then runs inside this section, reading the header afresh.
