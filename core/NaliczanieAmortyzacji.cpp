@@ -235,6 +235,8 @@ NaliczanieAmortyzacji::Przebieg NaliczanieAmortyzacji::nalicz(int nMiesiac) {
 
 void NaliczanieAmortyzacji::przeliczRejestr(int nMiesiac) {
     const int nMiesiacRoku = runtime::pub().RokKsiegowy * 100 + nMiesiac;
+    // The section keeps the other writers out: the write-off records may reach the file in blocks.
+    trisko::GrupaDopisow odpisy("AMORTYZ");
     {
         velmor::OtwartyZbior srodki("SRODKI");
         for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
@@ -255,6 +257,7 @@ void NaliczanieAmortyzacji::przeliczRejestr(int nMiesiac) {
     }
     oznaczMiesiac(nMiesiac);
     rozliczLikwidacje();
+    odpisy.zakoncz();
     trisko::PulaZbiorow::zapiszWszystko();
 }
 

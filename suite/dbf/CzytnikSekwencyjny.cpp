@@ -18,10 +18,16 @@ CzytnikSekwencyjny::CzytnikSekwencyjny(const Tabela& tabela, uint32_t odNumeru)
 runtime::Wynik<bool> CzytnikSekwencyjny::czytaj(Rekord& rekord) {
     if (&rekord.tabela() != &tabela_) throw std::logic_error("CzytnikSekwencyjny: rekord innej tabeli");
     if (nastepny_ > tabela_.liczbaRekordow()) return false;
+    // An append not yet in the file is read from the table.
+    if (nastepny_ > tabela_.liczbaRekordowWPliku()) {
+        if (auto s = tabela_.czytaj(nastepny_, rekord); !s) return s.blad();
+        ++nastepny_;
+        return true;
+    }
     const size_t dlugosc = tabela_.dlugoscRekordu();
     if (nastepny_ < pierwszyWBuforze_ || nastepny_ >= pierwszyWBuforze_ + wBuforze_) {
         uint32_t ile = static_cast<uint32_t>(
-            std::min<uint64_t>(bufor_.size() / dlugosc, uint64_t{tabela_.liczbaRekordow()} - nastepny_ + 1));
+            std::min<uint64_t>(bufor_.size() / dlugosc, uint64_t{tabela_.liczbaRekordowWPliku()} - nastepny_ + 1));
         auto n = tabela_.plikDanych().czytaj(tabela_.pozycjaRekordu(nastepny_), bufor_.data(), ile * dlugosc);
         if (!n) return n.blad();
         if (n.wartosc() < ile * dlugosc)

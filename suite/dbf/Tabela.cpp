@@ -206,6 +206,7 @@ Tabela::Tabela(std::unique_ptr<Plik> dbf, std::unique_ptr<PlikMemo> memo, std::s
 Tabela::~Tabela() { zapiszNaglowekZalegly(); }
 
 Status Tabela::zapiszNaglowekZalegly() {
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
     if (!zalegly_) return runtime::Sukces();
     zalegly_ = false;
     return wSekcji([&] { return zapiszNaglowek(false); });
@@ -428,7 +429,10 @@ Status Tabela::czytajNaglowek() {
     if (rozmiar.wartosc() < dlugoscNaglowka_ + uint64_t{liczba} * dlugoscRekordu_)
         return blad(brakRekordow(liczba));
     uint32_t licznik = czytajU32(&n[BajtLicznika]);
-    if (licznik != licznik_) obcaZmiana_ = true;
+    if (licznik != licznik_) {
+        obcaZmiana_ = true;
+        blokIle_ = 0;
+    }
     naglowek_ = n;
     liczba_ = liczba;
     licznik_ = licznik;
@@ -436,6 +440,7 @@ Status Tabela::czytajNaglowek() {
 }
 
 Wynik<bool> Tabela::zmienionaPrzezInnych() {
+    if (auto s = wypiszZaleglyDopis(); !s) return s.blad();
     unsigned char b[4];
     auto ile = dbf_->czytaj(BajtLicznika, b, sizeof b);
     if (!ile) return ile.blad();
@@ -444,6 +449,7 @@ Wynik<bool> Tabela::zmienionaPrzezInnych() {
 }
 
 Status Tabela::odswiez() {
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
     if (auto s = czytajNaglowek(); !s) return s;
     obcaZmiana_ = false;
     return runtime::Sukces();
@@ -481,6 +487,30 @@ Status Tabela::zapiszNaglowek(bool zLiczba) {
 Status Tabela::czytaj(uint32_t numer, Rekord& rekord) const {
     if (numer == 0 || numer > liczba_)
         return Blad{"Tabela " + nazwa_ + " nie ma rekordu nr " + std::to_string(numer)};
+    if (zalegly(numer)) {
+        std::memcpy(rekord.dane_.data(), daneZaleglych_.data() + miejsceZaleglego(numer), dlugoscRekordu_);
+        rekord.numer_ = numer;
+        return runtime::Sukces();
+    }
+    if (blokami_) {
+        const bool poKolei = ostatniCzytany_ != 0 && numer == ostatniCzytany_ + 1;
+        ostatniCzytany_ = numer;
+        if (!wBloku(numer) && poKolei) {
+            const uint32_t ile = static_cast<uint32_t>(std::min<uint64_t>(
+                std::max<size_t>((1u << 16) / dlugoscRekordu_, 1), liczbaRekordowWPliku() - numer + 1));
+            blok_.resize(size_t{ile} * dlugoscRekordu_);
+            blokIle_ = 0;
+            auto n = dbf_->czytaj(pozycjaRekordu(numer), blok_.data(), blok_.size());
+            if (!n) return n.blad();
+            blokOd_ = numer;
+            blokIle_ = static_cast<uint32_t>(n.wartosc() / dlugoscRekordu_);
+        }
+        if (wBloku(numer)) {
+            std::memcpy(rekord.dane_.data(), wBlokuDane(numer), dlugoscRekordu_);
+            rekord.numer_ = numer;
+            return runtime::Sukces();
+        }
+    }
     auto n = dbf_->czytaj(pozycjaRekordu(numer), rekord.dane_.data(), dlugoscRekordu_);
     if (!n) return n.blad();
     if (n.wartosc() < dlugoscRekordu_) return blad("rekord nr " + std::to_string(numer) + " jest niepełny");
@@ -491,7 +521,16 @@ Status Tabela::czytaj(uint32_t numer, Rekord& rekord) const {
 Status Tabela::zapisz(const Rekord& rekord) {
     if (auto s = sprawdzNumer(rekord); !s) return s;
     if (auto s = doZapisu(); !s) return s;
-    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) return s;
+    if (zalegly(rekord.numer_)) {
+        // An append still waiting: it reaches the file once, as it stands then.
+        std::memcpy(daneZaleglych_.data() + miejsceZaleglego(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_);
+        return grupuj_ ? runtime::Sukces() : wypiszZaleglyDopis();
+    }
+    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_); !s) {
+        blokIle_ = 0;
+        return s;
+    }
+    if (wBloku(rekord.numer_)) std::memcpy(wBlokuDane(rekord.numer_), rekord.dane_.data(), dlugoscRekordu_);
     if (odroczony_) {
         zalegly_ = true;
         return runtime::Sukces();
@@ -503,6 +542,7 @@ Status Tabela::dopisz(Rekord& rekord) {
     if (rekord.tabela_ != this) throw std::logic_error("Tabela: rekord innej tabeli");
     if (wPartii_) throw std::logic_error("Tabela: dopisanie poza trwającą partią dopisów");
     if (auto s = doZapisu(); !s) return s;
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
     return wSekcji([&]() -> Status {
         uint32_t numer = liczba_ + 1;
         if (numer == 0) return Blad{"Tabela " + nazwa_ + " ma już najwięcej rekordów, ile może"};
@@ -524,6 +564,44 @@ Status Tabela::dopisz(Rekord& rekord) {
     });
 }
 
+Status Tabela::dopiszOdlozony(Rekord& rekord) {
+    if (blokada_ || wPartii_) return dopisz(rekord);
+    if (rekord.tabela_ != this) throw std::logic_error("Tabela: rekord innej tabeli");
+    if (auto s = doZapisu(); !s) return s;
+    if (!grupuj_ || daneZaleglych_.size() >= (1u << 16))
+        if (auto s = wypiszZaleglyDopis(); !s) return s;
+    const uint32_t numer = liczba_ + 1;
+    if (numer == 0) return Blad{"Tabela " + nazwa_ + " ma już najwięcej rekordów, ile może"};
+    daneZaleglych_.append(rekord.dane_);
+    ++zalegle_;
+    ustawLiczbe(numer);
+    rekord.numer_ = numer;
+    return runtime::Sukces();
+}
+
+Status Tabela::wypiszZaleglyDopis() {
+    if (zalegle_ == 0) return runtime::Sukces();
+    const uint32_t wPliku = liczba_ - zalegle_;
+    zalegle_ = 0;
+    // As dopisz: the records with the end mark after them, then the count. A failure leaves the file
+    // as it was before them, and the table counts them no more.
+    daneZaleglych_.push_back(KoniecPliku);
+    Status s = dbf_->zapisz(pozycjaRekordu(wPliku + 1), daneZaleglych_.data(), daneZaleglych_.size());
+    daneZaleglych_.clear();
+    if (s) s = zapiszNaglowek(true);
+    if (!s) {
+        ustawLiczbe(wPliku);
+        return s;
+    }
+    zalegly_ = false;
+    return runtime::Sukces();
+}
+
+Status Tabela::grupujDopisy(bool grupuj) {
+    grupuj_ = grupuj;
+    return grupuj ? runtime::Sukces() : wypiszZaleglyDopis();
+}
+
 Tabela::PartiaDopisow::~PartiaDopisow() { porzuc(); }
 
 void Tabela::PartiaDopisow::porzuc() {
@@ -540,6 +618,7 @@ runtime::Blad Tabela::PartiaDopisow::przerwanaBlad() const {
 Status Tabela::PartiaDopisow::rozpocznij() {
     if (trwa_ || tabela_.wPartii_) throw std::logic_error("Tabela: partia dopisów już trwa");
     if (auto s = tabela_.doZapisu(); !s) return s;
+    if (auto s = tabela_.wypiszZaleglyDopis(); !s) return s;
     if (tabela_.blokada_) {
         if (auto s = tabela_.blokada_->zablokuj(); !s) return s;
         if (auto s = tabela_.czytajNaglowek(); !s) {
@@ -606,7 +685,12 @@ Status Tabela::przywroc(Rekord& rekord) { return oznacz(rekord, ' '); }
 Status Tabela::oznacz(Rekord& rekord, char znak) {
     if (auto s = sprawdzNumer(rekord); !s) return s;
     if (auto s = doZapisu(); !s) return s;
-    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), &znak, 1); !s) return s;
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
+    if (auto s = dbf_->zapisz(pozycjaRekordu(rekord.numer_), &znak, 1); !s) {
+        blokIle_ = 0;
+        return s;
+    }
+    if (wBloku(rekord.numer_)) *wBlokuDane(rekord.numer_) = znak;
     rekord.dane_[0] = znak;
     return wSekcji([&] { return zapiszNaglowek(false); });
 }
@@ -620,6 +704,8 @@ Status Tabela::sprawdzNumer(const Rekord& rekord) const {
 
 Status Tabela::zap() {
     if (auto s = doZapisu(); !s) return s;
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
+    blokIle_ = 0;
     return wSekcji([&]() -> Status {
         uint32_t byla = liczba_;
         ustawLiczbe(0);
@@ -636,6 +722,8 @@ Status Tabela::zap() {
 
 Status Tabela::pack() {
     if (auto s = doZapisu(); !s) return s;
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
+    blokIle_ = 0;
     return wSekcji([&]() -> Status {
         // Kept records move towards the front, a block at a time; a write never reaches bytes not yet read.
         const size_t wBloku = std::max<size_t>(1, (1 << 16) / dlugoscRekordu_);
@@ -691,6 +779,7 @@ Wynik<uint32_t> Tabela::zapiszMemo(std::string_view utf8) {
 }
 
 Status Tabela::synchronizuj() {
+    if (auto s = wypiszZaleglyDopis(); !s) return s;
     if (auto s = dbf_->synchronizuj(); !s) return s;
     if (memo_) return memo_->plik().synchronizuj();
     return runtime::Sukces();

@@ -69,18 +69,37 @@ public:
     runtime::Status odswiez();
     // With no other process on the file, a rewrite of a record leaves the header's change counter and
     // date for later: zapiszNaglowekZalegly writes them (the work-area layer does when it writes out the
-    // records it holds), as does the next append and the end. Appends always write the count at once.
+    // records it holds), as does the next append and the end. dopisz always writes the count at once.
     void odroczNaglowek(bool odroczony) { odroczony_ = odroczony; }
     runtime::Status zapiszNaglowekZalegly();
     // Several processes: every header change then runs inside this section, reading the header afresh.
     void ustawBlokadeNaglowka(std::unique_ptr<BlokadaNaglowka> blokada) { blokada_ = std::move(blokada); }
 
+    // With no other process on the file: records read one after another come from the file a block
+    // at a time, kept up to date by this object's own writes. Off, every read goes to the file.
+    void czytajBlokami(bool blokami) {
+        blokami_ = blokami;
+        blokIle_ = 0;
+    }
     // Records are numbered from 1.
     runtime::Status czytaj(uint32_t numer, Rekord& rekord) const;
     // Writes the record back at its number, then the change counter.
     runtime::Status zapisz(const Rekord& rekord);
     // Appends the record (it gets the next number): the record first, then the header's count.
     runtime::Status dopisz(Rekord& rekord);
+    // With no other process on the file (no header section set): the record gets the next number and
+    // is counted and read here at once, but reaches the file with its first rewrite (zapisz), so that a
+    // record filled in after its append is written once; any other change, a refresh, a sync,
+    // zapiszZalegle or the end writes it as it stands. Until then the file is as it was before it.
+    runtime::Status dopiszOdlozony(Rekord& rekord);
+    // For a writer that keeps other writers out while it appends: deferred appends and their rewrites
+    // wait in memory together and reach the file a block of records (then the count) at a time, when
+    // the block is full or at any other step named above. Turned off, what waits is written.
+    runtime::Status grupujDopisy(bool grupuj);
+    // Writes the deferred appends still waiting.
+    runtime::Status zapiszZalegle() { return wypiszZaleglyDopis(); }
+    // Records the data file holds and counts (appends still waiting not among them).
+    uint32_t liczbaRekordowWPliku() const { return liczba_ - zalegle_; }
     // Many appends in one hold of the header section, for a writer that keeps other writers out while
     // it appends (a run over the register): the records go to the file a block at a time and the
     // header's count once, when the batch ends. Until then no other process counts them, and a batch
@@ -149,6 +168,12 @@ private:
     // Counter + 1 and today's date; writes them, and with zLiczba the record count too.
     runtime::Status zapiszNaglowek(bool zLiczba);
     void ustawLiczbe(uint32_t liczba);
+    // Writes the appends dopiszOdlozony left waiting: the records, then the count.
+    runtime::Status wypiszZaleglyDopis();
+    bool zalegly(uint32_t numer) const { return numer > liczba_ - zalegle_ && numer <= liczba_; }
+    size_t miejsceZaleglego(uint32_t numer) const {
+        return size_t{numer - (liczba_ - zalegle_) - 1} * dlugoscRekordu_;
+    }
 
     std::unique_ptr<Plik> dbf_;
     std::unique_ptr<PlikMemo> memo_;
@@ -172,6 +197,17 @@ private:
     bool odroczony_ = false;
     bool zalegly_ = false;
     bool wPartii_ = false;  // a PartiaDopisow holds the header section
+    uint32_t zalegle_ = 0;  // the last records counted here, not yet in the file
+    bool blokami_ = false;
+    // Records blokOd_.. of the file as last read (and written since), for reads one after another.
+    mutable std::string blok_;
+    mutable uint32_t blokOd_ = 0;
+    mutable uint32_t blokIle_ = 0;
+    mutable uint32_t ostatniCzytany_ = 0;
+    bool wBloku(uint32_t numer) const { return numer >= blokOd_ && numer - blokOd_ < blokIle_; }
+    char* wBlokuDane(uint32_t numer) const { return blok_.data() + size_t{numer - blokOd_} * dlugoscRekordu_; }
+    bool grupuj_ = false;
+    std::string daneZaleglych_;
     std::unique_ptr<BlokadaNaglowka> blokada_;
     std::string tylkoDoOdczytu_;  // the file that may not be written; empty when both may
 };

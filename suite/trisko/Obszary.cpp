@@ -547,7 +547,7 @@ void dbAppend() {
     Obszar& o = biezacyDoUstawienia();
     o.t->odswiezJesliZmieniona();
     dbf::Rekord r(o.t->tabela());
-    o.t->dopisz(r);
+    o.t->dopisz(r, true);
     o.rek = r;
     o.wersja = o.t->wersja();
     o.eof = o.bof = o.found = false;

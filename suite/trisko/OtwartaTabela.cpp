@@ -68,6 +68,7 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> OtwartaTabela::otworz(const std::
         o->tabela_->ustawBlokadeNaglowka(std::make_unique<dbf::BlokadaNaglowkaOfd>(o->tabela_->deskryptor()));
     o->uklad_ = ukladPol(*o->tabela_);
     o->tabela_->odroczNaglowek(!runtime::pub().host.wersjaSieciowa);
+    o->tabela_->czytajBlokami(!runtime::pub().host.wersjaSieciowa);
     if (definicja) {
         try {
             for (const auto& p : definicja->porzadki) {
@@ -161,6 +162,8 @@ bool OtwartaTabela::czekaNaIndeksy(uint32_t numer) const {
 void OtwartaTabela::odswiezJesliZmieniona() {
     // Only a multi-user installation shares its tables with other processes.
     if (!runtime::pub().host.wersjaSieciowa) return;
+    // Shared now: every read goes to the file, so a record locked is read as the other left it.
+    tabela_->czytajBlokami(false);
     auto zmiana = tabela_->zmienionaPrzezInnych();
     if (!zmiana) blad(zmiana.blad());
     if (!zmiana.wartosc()) return;
@@ -200,6 +203,7 @@ void OtwartaTabela::zapiszOdlozony(uint32_t numer) {
 
 void OtwartaTabela::zapiszOdlozone() {
     while (!odlozone_.empty()) zapiszOdlozony(odlozone_.begin()->first);
+    if (auto s = tabela_->zapiszZalegle(); !s) blad(s.blad());
     // The header's counter and date follow the records; a failure to write them loses nothing of the
     // records.
     tabela_->zapiszNaglowekZalegly();
@@ -226,9 +230,10 @@ void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std:
     wIndeksach(przed.usuniety() ? nullptr : &przed, po.usuniety() ? nullptr : &po, pole);
 }
 
-void OtwartaTabela::dopisz(dbf::Rekord& rekord) {
+void OtwartaTabela::dopisz(dbf::Rekord& rekord, bool doWypelnienia) {
     uint32_t przed = tabela_->liczbaRekordow();
-    if (auto s = tabela_->dopisz(rekord); !s) blad(s.blad());
+    const bool odlozony = doWypelnienia && !runtime::pub().host.wersjaSieciowa;
+    if (auto s = odlozony ? tabela_->dopiszOdlozony(rekord) : tabela_->dopisz(rekord); !s) blad(s.blad());
     ++wersja_;
     oznaczZmianeTabel();
     if (rekord.numer() != przed + 1) {

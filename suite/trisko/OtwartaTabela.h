@@ -57,7 +57,9 @@ public:
     // Writes the record as given; przed is the record as the file held it before.
     // pole: the one field changed, when only one was (indexes whose key lacks it stay as they are).
     void zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std::optional<size_t> pole = std::nullopt);
-    void dopisz(dbf::Rekord& rekord);
+    // doWypelnienia: a blank record whose fields come next; alone on the data, it reaches the file
+    // with them, in one write, when it is written out as a deferred record.
+    void dopisz(dbf::Rekord& rekord, bool doWypelnienia = false);
     // Whether a write of the field of that record moves it in a built index.
     bool zmieniaIndeksy(uint32_t numer, size_t pole) const;
     void usun(dbf::Rekord& rekord);

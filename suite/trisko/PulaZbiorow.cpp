@@ -34,7 +34,7 @@ Pula& pula() {
     return p;
 }
 
-std::string kluczSciezki(const std::filesystem::path& p) {
+const std::string& kluczSciezki(const std::filesystem::path& p) {
     const std::string& s = p.native();
     // An absolute path always normalises the same way: remembered, because opens are frequent.
     if (!s.empty() && s[0] == '/') {
@@ -42,7 +42,9 @@ std::string kluczSciezki(const std::filesystem::path& p) {
         if (auto it = normalne.find(s); it != normalne.end()) return it->second;
         return normalne.emplace(s, p.lexically_normal().string()).first->second;
     }
-    return std::filesystem::absolute(p).lexically_normal().string();
+    static std::string wzgledna;
+    wzgledna = std::filesystem::absolute(p).lexically_normal().string();
+    return wzgledna;
 }
 
 // Releases the least recently used files that no area holds, beyond the limit.
@@ -62,7 +64,7 @@ void ogranicz(Pula& p) {
 
 runtime::Wynik<std::shared_ptr<OtwartaTabela>> PulaZbiorow::pobierz(const std::filesystem::path& plikDbf) {
     auto& p = pula();
-    std::string k = kluczSciezki(plikDbf);
+    const std::string& k = kluczSciezki(plikDbf);
     // A single-user installation shares its files with no other process, and this process forgets a
     // file before it deletes or replaces it: a file held is still the file of its path.
     if (!runtime::pub().host.wersjaSieciowa) {

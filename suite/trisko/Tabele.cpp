@@ -16,6 +16,7 @@
 #include "suite/trisko/Komunikaty.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/OtwartaTabela.h"
+#include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Slownik.h"
 #include "suite/trisko/Xdl.h"
 
@@ -73,7 +74,7 @@ const Listing* listingKatalogu(const std::filesystem::path& katalog, bool wymus)
 
 // The work tables' directory: the host's, or one made for this process alone on first use, which
 // nobody else can have made or entered.
-std::filesystem::path katalogRoboczy() {
+const std::filesystem::path& katalogRoboczy() {
     auto& k = runtime::pub().host.katalogRoboczy;
     if (k.empty()) {
         auto nowy = runtime::UtworzKatalogPrywatny(KatalogTymczasowy(),
@@ -201,13 +202,14 @@ namespace {
 runtime::Wynik<std::filesystem::path> znajdzWKatalogu(const std::string& katalog, std::string_view nazwa) {
     if (runtime::pub().host.wersjaSieciowa) return szukajTabeli(katalog, nazwa);
     // By the name as spelled: another spelling of one table is one more entry for the same file.
-    std::string klucz = katalog;
+    static std::string klucz;
+    klucz.assign(katalog);
     klucz += '/';
     klucz += nazwa;
     auto& p = polozenia();
     if (auto it = p.find(klucz); it != p.end()) return it->second;
     auto plik = szukajTabeli(katalog, nazwa);
-    if (plik && !plik.wartosc().empty()) p.emplace(std::move(klucz), plik.wartosc());
+    if (plik && !plik.wartosc().empty()) p.emplace(klucz, plik.wartosc());
     return plik;
 }
 
@@ -223,7 +225,7 @@ std::filesystem::path KatalogTymczasowy() {
     return ec ? std::filesystem::path("/tmp") : tmp;
 }
 
-std::filesystem::path KatalogTabeli(std::string_view nazwa) {
+const std::filesystem::path& KatalogTabeli(std::string_view nazwa) {
     const DefinicjaTabeli* d = Definicja(nazwa);
     if (d && d->robocza) return katalogRoboczy();
     if (d && d->wKorzeniu) return runtime::pub().KatalogKorzenia;
@@ -231,13 +233,17 @@ std::filesystem::path KatalogTabeli(std::string_view nazwa) {
 }
 
 int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek) {
-    std::filesystem::path katalog = nazwa.has_parent_path() ? nazwa.parent_path() : KatalogTabeli(nazwa.string());
-    std::string tabela = nazwa.filename().string();
+    // A name alone, the usual call, is looked up as it stands, without path objects made for it.
+    const bool zKatalogiem = nazwa.native().find('/') != std::string::npos;
+    std::filesystem::path podany;
+    if (zKatalogiem) podany = nazwa.parent_path();
+    const std::filesystem::path& katalog = zKatalogiem ? podany : KatalogTabeli(nazwa.native());
+    const std::string tabela = zKatalogiem ? nazwa.filename().string() : nazwa.native();
     auto plik = ZnajdzTabele(katalog, tabela);
     if (!plik) throw BladWykonania(plik.blad().komunikat);
     if (plik.wartosc().empty()) {
         const DefinicjaTabeli* d = Definicja(tabela);
-        if (!(d && (d->robocza || d->wKorzeniu) && !nazwa.has_parent_path()))
+        if (!(d && (d->robocza || d->wKorzeniu) && !zKatalogiem))
             throw BladWykonania(brakTabeli(katalog, tabela));
         // A work table, or a table of the data root, is made on its first use.
         if (auto s = XdlCreate(katalog / d->nazwa, d->nazwa); !s) throw BladWykonania(s.blad().komunikat);
@@ -290,6 +296,27 @@ WlasnaTabelaRobocza::WlasnaTabelaRobocza(std::string_view tabelaRobocza) {
 WlasnaTabelaRobocza::~WlasnaTabelaRobocza() {
     // A file that will not go keeps its name taken, so no later copy lands on it.
     if (XdlDelete(plik_.parent_path() / nazwa_)) OddajKopieRobocza(nazwa_);
+}
+
+GrupaDopisow::GrupaDopisow(std::string_view tabela) {
+    if (runtime::pub().host.wersjaSieciowa) return;
+    // A table that cannot be found or opened is left to the run's own opening, and its message.
+    auto plik = ZnajdzTabele(KatalogTabeli(tabela), tabela);
+    if (!plik || plik.wartosc().empty()) return;
+    auto t = PulaZbiorow::pobierz(plik.wartosc());
+    if (!t) return;
+    if (t.wartosc()->tabela().grupujDopisy(true)) tabela_ = t.wartosc();
+}
+
+GrupaDopisow::~GrupaDopisow() {
+    if (auto t = tabela_.lock()) t->tabela().grupujDopisy(false);
+}
+
+void GrupaDopisow::zakoncz() {
+    auto t = tabela_.lock();
+    tabela_.reset();
+    if (!t) return;
+    if (auto s = t->tabela().grupujDopisy(false); !s) throw BladWykonania(s.blad().komunikat);
 }
 
 bool RecLock() { return ObszarRecLock(); }

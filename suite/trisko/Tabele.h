@@ -3,6 +3,7 @@
 // record locks, deletion, rewriting the records of a key, and the queries Xql.
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "suite/runtime/Value.h"
 
 namespace trisko {
+
+class OtwartaTabela;
 
 // A table name of the current accounting year ("SRODKI", "Srodki"), a work table's name, or a directory
 // path followed by a name. Opens the table in a new work area even when it is open elsewhere, selects
@@ -27,7 +30,7 @@ void ZamknijZbior(std::optional<bool> flaga = std::nullopt);
 runtime::Wynik<std::filesystem::path> ZnajdzTabele(const std::filesystem::path& katalog, std::string_view nazwa);
 // Where a table name alone lives: the current year's directory, or this process's own directory for a
 // work table.
-std::filesystem::path KatalogTabeli(std::string_view nazwa);
+const std::filesystem::path& KatalogTabeli(std::string_view nazwa);
 // This process's own directory, when the host names none, is made in the system's temporary directory
 // under this prefix, the process's id and a "-" (mode 0700, its work tables 0600).
 inline constexpr const char* PrzedrostekKataloguRoboczego = "srodki-trwale-";
@@ -60,6 +63,23 @@ public:
 private:
     std::string nazwa_;
     std::filesystem::path plik_;
+};
+
+// For a run that keeps the other writers of a table out (the module's section): alone on the data,
+// the records it appends to the table (RecAppend, its fields, RecUnlock) wait in memory and reach the
+// file a block at a time, each block's records before their count; zakoncz writes the rest, as does
+// anything that reads the file itself. In the multi-user mode every append reaches the file at once.
+class GrupaDopisow {
+public:
+    explicit GrupaDopisow(std::string_view tabela);
+    ~GrupaDopisow();  // writes what waits; a failure is left to the next write of the table
+    GrupaDopisow(const GrupaDopisow&) = delete;
+    GrupaDopisow& operator=(const GrupaDopisow&) = delete;
+    // Writes what waits; a failure raises BladWykonania.
+    void zakoncz();
+
+private:
+    std::weak_ptr<OtwartaTabela> tabela_;  // a table closed meanwhile wrote what waited
 };
 
 bool RecLock();        // the current record, try once; true at once when this area holds it
