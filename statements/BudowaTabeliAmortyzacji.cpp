@@ -54,6 +54,7 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
         trisko::dbClearFilter();
     else if (!trisko::dbSetFilter(cFiltr))
         throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + cFiltr);
+    zmiany_.emplace();
 
     // Showing a window lets the other views take the focus and select their own areas.
     trisko::ZachowajObszar zachowany;
@@ -130,6 +131,7 @@ BudowaTabeliAmortyzacji::Kwoty BudowaTabeliAmortyzacji::prognoza(const Srodek& s
 }
 
 void BudowaTabeliAmortyzacji::zamknij() {
+    zmiany_.reset();
     for (int* nObszar : {&nDokument_, &nSrodki_, &nAmortyz_}) zamknijObszar(*nObszar);
 }
 
@@ -139,6 +141,7 @@ void BudowaTabeliAmortyzacji::zakoncz() {
 }
 
 void BudowaTabeliAmortyzacji::sprzatnij() {
+    zmiany_.reset();
     // One table that will not close must not keep the others open.
     for (int* nObszar : {&nDokument_, &nSrodki_, &nAmortyz_}) {
         try {
