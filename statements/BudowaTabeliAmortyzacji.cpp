@@ -54,7 +54,9 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
         trisko::dbClearFilter();
     else if (!trisko::dbSetFilter(cFiltr))
         throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + cFiltr);
-    zmiany_.emplace();
+    // Every asset is asked for: the documents are read once for all. A filter may leave only a few,
+    // each asking for its own.
+    if (cFiltr.empty()) zmiany_.emplace();
 
     // Showing a window lets the other views take the focus and select their own areas.
     trisko::ZachowajObszar zachowany;
