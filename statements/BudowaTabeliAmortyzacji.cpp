@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "statements/FiltrAmortyzacjiRocznej.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
@@ -56,7 +57,7 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
         throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + cFiltr);
     // Every asset is asked for: the documents are read once for all. A filter may leave only a few,
     // each asking for its own.
-    if (cFiltr.empty()) zmiany_.emplace();
+    if (cFiltr.empty() || cFiltr == FiltrAmortyzacjiRocznej::BezFiltra) zmiany_.emplace();
 
     // Showing a window lets the other views take the focus and select their own areas.
     trisko::ZachowajObszar zachowany;

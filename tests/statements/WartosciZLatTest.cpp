@@ -10,6 +10,7 @@
 #include "suite/runtime/Data.h"
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
+#include "suite/runtime/Value.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
@@ -71,6 +72,14 @@ TEST_P(WartosciZLat, DokumentyKazdegoRoku) {
     ASSERT_TRUE(widok->otwarte()) << komunikaty.wszystkie().size();
     const std::map<std::string, std::pair<double, double>> oczekiwane = {
         {"ST/1", {1330, 1330}}, {"ST/10", {1700, 1700}}, {"ST/2", {1215, 1175}}};
+    EXPECT_EQ(wiersze(widok->WorkSpace), oczekiwane);
+    // Rebuilt under a filter that leaves every asset in: each asset asks for its own, to the same values.
+    runtime::Tablica zaznaczone(7, runtime::Value(false));
+    zaznaczone[0] = true;
+    const runtime::Tablica wartosci{runtime::PadR("", 20), false, runtime::PadR("", 50), runtime::PadR("", 30),
+                                    runtime::PadR("", 30), runtime::PadR("", 20), runtime::PadR("", 30)};
+    widok->AktualizujFiltr(runtime::Value(zaznaczone), runtime::Value(wartosci));
+    EXPECT_NE(widok->FiltrLogiczny, "(.T.)");
     EXPECT_EQ(wiersze(widok->WorkSpace), oczekiwane);
     EXPECT_TRUE(komunikaty.wszystkie().empty());
     widok->destroy();
