@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,7 +25,7 @@
 #include "suite/trisko/Tabele.h"
 #include "suite/trisko/Wartosci.h"
 #include "suite/trisko/Xdl.h"
-#include "suite/velmor/OknoOczekiwania.h"
+#include "suite/velmor/OknoPostepu.h"
 #include "suite/velmor/uslugi/KontrolaUzytkownikow.h"
 #include "suite/velmor/uslugi/OtwartyZbior.h"
 #include "suite/velmor/uslugi/SekcjaSieciowa.h"
@@ -106,11 +107,12 @@ std::set<std::string> wczesniejRozliczone(const fs::path& cKatalog) {
 // asset still in use at the new year that are unsettled, or that an earlier balance settled. It is
 // worked out from the current year alone, before anything is written, so that a repeated balance
 // (after one cut off half way, or done again) carries exactly the same.
-std::vector<Dokument> zmianyDoPrzeniesienia(const fs::path& cKatalog, int nRok) {
+std::vector<Dokument> zmianyDoPrzeniesienia(const fs::path& cKatalog, int nRok, const std::function<void()>& krok) {
     const std::set<std::string> wczesniej = wczesniejRozliczone(cKatalog);
     std::vector<Dokument> dokumenty;
     velmor::OtwartyZbior srodki(cKatalog / "SRODKI", 0);
     for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
+        krok();
         const runtime::Data dDataLik = FieldGet("DATA_LIK").data();
         if (!dDataLik.pusta() && dDataLik.rok() <= nRok) continue;
         const Value cNrInwen = FieldGet("NR_INWEN");
@@ -194,10 +196,12 @@ void dopiszBO(const fs::path& cKatalogNowy, int nNowyRok) {
 // date, with the sum of their carried modernisations, and get their "BO". A liquidation carried is
 // dated in a later year: the asset goes on with its whole base until its liquidation month, so its
 // value is not taken off.
-void przeniesSrodki(const std::map<std::string, double>& modernizacje, const fs::path& cKatalogNowy, int nRok) {
+void przeniesSrodki(const std::map<std::string, double>& modernizacje, const fs::path& cKatalogNowy, int nRok,
+                    const std::function<void()>& krok) {
     const std::string cMiesNamor = runtime::StrZero(nRok + 1, 4) + "01";
     velmor::OtwartyZbior srodki(cKatalogNowy / "Srodki", 0);
     for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
+        krok();
         // An asset whose liquidation lies in a later year is still in use when the new year begins.
         const runtime::Data dDataLik = FieldGet("DATA_LIK").data();
         if (!dDataLik.pusta() && dDataLik.rok() <= nRok) {
@@ -284,11 +288,25 @@ Wynik utworzBilans() {
                          cNowyRok + " rok?"))
         return {Koniec::Zaniechany, ""};
 
-    // The note stays up until the balance is made or refused.
-    velmor::OknoOczekiwania oczekiwanie("Trwa tworzenie bilansu otwarcia");
+    // The progress stays up until the balance is made or refused: one step for every asset when what
+    // is carried is listed, and one when it is carried. Other windows repaint meanwhile.
+    int nSrodkow = 0;
+    {
+        velmor::OtwartyZbior srodki(cKatalog / "SRODKI", 0);
+        nSrodkow = trisko::LastRec();
+    }
+    std::optional<velmor::OknoPostepu> postep;
+    {
+        trisko::ZachowajObszar zachowany;
+        postep.emplace(2 * nSrodkow, "Trwa tworzenie bilansu otwarcia");
+    }
+    const auto krok = [&postep] {
+        trisko::ZachowajObszar zachowany;
+        postep->Zrob();
+    };
     // The current year's documents are settled last, once the next year holds them; what is carried is
     // listed first, so a balance stopped anywhere is completed by running it again.
-    const std::vector<Dokument> dokumenty = zmianyDoPrzeniesienia(cKatalog, nRok);
+    const std::vector<Dokument> dokumenty = zmianyDoPrzeniesienia(cKatalog, nRok, krok);
     std::map<std::string, double> modernizacje;
     for (const Dokument& d : dokumenty)
         if (d.cTyp == "MT") modernizacje[d.cNrInwen] += d.nWartosc;
@@ -303,7 +321,7 @@ Wynik utworzBilans() {
         velmor::OtwartyZbior srodki(cBudowa / "Srodki");
         trisko::DbImport(cKatalog / ("Srodki." + trisko::DbComponentDataExt(trisko::DomyslnySilnik())));
     }
-    przeniesSrodki(modernizacje, cBudowa, nRok);
+    przeniesSrodki(modernizacje, cBudowa, nRok, krok);
     if (auto s = przeniesTabele(cBudowa, cKatalogNowy); !s)
         return {Koniec::Odmowa, "Nie można utworzyć Bilansu Otwarcia Środków Trwałych.\r" + s.blad().komunikat};
     rozliczWBiezacymRoku(cKatalog, dokumenty);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "suite/velmor/uslugi/OtwartyZbior.h"
@@ -44,6 +46,30 @@ struct ZmianaWartosci {
     bool lLikwidacja;
 };
 
+// Every asset's changes while ZmianyWszystkichSrodkow lives, by inventory number without trailing
+// blanks (as the query compares them), of the data root and the accounting year they were read for.
+struct WszystkieZmiany {
+    std::filesystem::path cKorzen;
+    int nRok = 0;
+    std::unordered_map<std::string, std::vector<ZmianaWartosci>> aZmiany;
+};
+
+std::optional<WszystkieZmiany>& wszystkieZmiany() {
+    static std::optional<WszystkieZmiany> w;
+    return w;
+}
+
+// One document's change of the start value, pushed in the order the documents are read.
+void dodajZmiane(std::vector<ZmianaWartosci>& aZmiany) {
+    const std::string cDokument = tekst("DOKUMENT");
+    if (cDokument == "MT")
+        aZmiany.push_back({liczba("WARTOSC"), false});
+    else if (cDokument == "PK")
+        aZmiany.push_back({liczba("ZM_WINWEN"), false});
+    else if (cDokument == "LT")
+        aZmiany.push_back({liczba("WARTOSC"), true});
+}
+
 // The asset's changes, read afresh unless the last asset asked is asked again and no table of this
 // process changed since (a single-user installation: no other process changes them). The register and
 // the statements ask it for several cells of one row.
@@ -56,6 +82,11 @@ const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
         std::vector<ZmianaWartosci> aZmiany;
     } ostatnie;
     const runtime::Publiczne& p = runtime::pub();
+    if (const auto& w = wszystkieZmiany(); w && w->cKorzen == p.KatalogKorzenia && w->nRok == p.RokKsiegowy) {
+        static const std::vector<ZmianaWartosci> zadnych;
+        const auto it = w->aZmiany.find(runtime::RTrim(std::string(cNrInwen)));
+        return it == w->aZmiany.end() ? zadnych : it->second;
+    }
     if (!p.host.wersjaSieciowa && ostatnie.nStan == trisko::OtwartaTabela::zmianyTabel() &&
         ostatnie.cNrInwen == cNrInwen && ostatnie.nRok == p.RokKsiegowy && ostatnie.cKorzen == p.KatalogKorzenia)
         return ostatnie.aZmiany;
@@ -67,15 +98,7 @@ const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
         for (int nRok : trisko::LataDanych(PierwszyRok, p.RokKsiegowy)) {
             trisko::ZapytanieXql zapytanie(kDokumentySrodka, nRok, Value(cNrInwen));
             if (!zapytanie) continue;
-            while (trisko::XqlNext()) {
-                const std::string cDokument = tekst("DOKUMENT");
-                if (cDokument == "MT")
-                    ostatnie.aZmiany.push_back({liczba("WARTOSC"), false});
-                else if (cDokument == "PK")
-                    ostatnie.aZmiany.push_back({liczba("ZM_WINWEN"), false});
-                else if (cDokument == "LT")
-                    ostatnie.aZmiany.push_back({liczba("WARTOSC"), true});
-            }
+            while (trisko::XqlNext()) dodajZmiane(ostatnie.aZmiany);
         }
     }
     ostatnie.cNrInwen = cNrInwen;
@@ -417,6 +440,34 @@ double FunkcjeAmortyzacji::WartoscPoczatkowa(std::string_view cNrInwen, double n
 
 double FunkcjeAmortyzacji::WartoscInwentarzowa(std::string_view cNrInwen, double nWartosc, double nUmorzenie) {
     return std::max(0.0, WartoscPoczatkowa(cNrInwen, nWartosc) - nUmorzenie);
+}
+
+FunkcjeAmortyzacji::ZmianyWszystkichSrodkow::ZmianyWszystkichSrodkow() {
+    const runtime::Publiczne& p = runtime::pub();
+    if (p.host.wersjaSieciowa || wszystkieZmiany()) return;
+    WszystkieZmiany w{p.KatalogKorzenia, p.RokKsiegowy, {}};
+    trisko::ZachowajObszar obszar;
+    for (int nRok : trisko::LataDanych(PierwszyRok, p.RokKsiegowy)) {
+        const auto plik = trisko::ZnajdzTabele(p.KatalogKorzenia / runtime::StrZero(nRok, 4), "DOKUMENT");
+        if (!plik) return;
+        // A past year without documents has none to give; the accounting year's is reported by the asset.
+        if (plik.wartosc().empty()) {
+            if (nRok == p.RokKsiegowy) return;
+            continue;
+        }
+        velmor::OtwartyZbior dokumenty(plik.wartosc().parent_path() / plik.wartosc().stem(), 0);
+        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
+            if (trisko::Deleted()) continue;
+            const std::string cNrInwen = tekst("NR_INWEN");
+            if (!cNrInwen.empty()) dodajZmiane(w.aZmiany[cNrInwen]);
+        }
+    }
+    wszystkieZmiany() = std::move(w);
+    wlasne_ = true;
+}
+
+FunkcjeAmortyzacji::ZmianyWszystkichSrodkow::~ZmianyWszystkichSrodkow() {
+    if (wlasne_) wszystkieZmiany().reset();
 }
 
 int FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji() {

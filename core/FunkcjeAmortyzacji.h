@@ -65,6 +65,22 @@ public:
     static bool BylaAmortyzacja();
     // The accounting year's AMORTYZ holds a record of the asset.
     static bool BylaAmortyzacjaDlaSrodka(std::string_view cNrInwen);
+    // While one lives, the start values are worked out from the documents of every year read once, a
+    // year's table in one pass, rather than asset by asset: for a build that asks for every asset of the
+    // year and changes no document meanwhile. Nothing changes in the network version, where another user
+    // may change the documents, nor when a table of a year cannot be read (each asset then reads it and
+    // reports it as before).
+    class ZmianyWszystkichSrodkow {
+    public:
+        ZmianyWszystkichSrodkow();
+        ~ZmianyWszystkichSrodkow();
+        ZmianyWszystkichSrodkow(const ZmianyWszystkichSrodkow&) = delete;
+        ZmianyWszystkichSrodkow& operator=(const ZmianyWszystkichSrodkow&) = delete;
+
+    private:
+        bool wlasne_ = false;
+    };
+
     // The month divisor of the current SRODKI record: the number of season months of a seasonal asset,
     // otherwise 12. A seasonal record whose mask holds no "T" (legacy or imported data) divides by 12 as
     // if it were not seasonal, so nothing ever divides by 0.

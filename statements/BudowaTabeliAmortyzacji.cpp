@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FunkcjeAmortyzacji.h"
+#include "statements/FiltrAmortyzacjiRocznej.h"
 #include "suite/runtime/Blad.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/runtime/Tekst.h"
@@ -54,6 +55,9 @@ void BudowaTabeliAmortyzacji::otworz(int nTabela, const std::string& cFiltr) {
         trisko::dbClearFilter();
     else if (!trisko::dbSetFilter(cFiltr))
         throw runtime::BladWykonania("Nieprawidłowy filtr środków trwałych: " + cFiltr);
+    // Every asset is asked for: the documents are read once for all. A filter may leave only a few,
+    // each asking for its own.
+    if (cFiltr.empty() || cFiltr == FiltrAmortyzacjiRocznej::BezFiltra) zmiany_.emplace();
 
     // Showing a window lets the other views take the focus and select their own areas.
     trisko::ZachowajObszar zachowany;
@@ -130,6 +134,7 @@ BudowaTabeliAmortyzacji::Kwoty BudowaTabeliAmortyzacji::prognoza(const Srodek& s
 }
 
 void BudowaTabeliAmortyzacji::zamknij() {
+    zmiany_.reset();
     for (int* nObszar : {&nDokument_, &nSrodki_, &nAmortyz_}) zamknijObszar(*nObszar);
 }
 
@@ -139,6 +144,7 @@ void BudowaTabeliAmortyzacji::zakoncz() {
 }
 
 void BudowaTabeliAmortyzacji::sprzatnij() {
+    zmiany_.reset();
     // One table that will not close must not keep the others open.
     for (int* nObszar : {&nDokument_, &nSrodki_, &nAmortyz_}) {
         try {

@@ -9,7 +9,10 @@
 //   ... after a failure: b.sprzatnij();
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/FunkcjeAmortyzacji.h"
 
 #include "suite/runtime/Data.h"
 
@@ -47,7 +50,8 @@ public:
     // Empties TABELA in nTabela, opens AMORTYZ, DOKUMENT and SRODKI (in this order; SRODKI stays
     // selected), sets the order of SRODKI (3 for numeric inventory numbers, else 1) and its filter (none
     // for an empty text), notes the last month the monthly run has computed, and makes the progress
-    // window over all the records of SRODKI. A filter that
+    // window over all the records of SRODKI. Without a filter, until zamknij or sprzatnij, the start
+    // values of the assets come from the documents of every year read once. A filter that
     // cannot be compiled raises a runtime error: built unfiltered, the table would show assets the
     // user left out.
     void otworz(int nTabela, const std::string& cFiltr);
@@ -93,4 +97,5 @@ private:
     int nSrodki_ = 0;
     int nOstatniObliczony_ = 0;
     std::unique_ptr<velmor::OknoPostepu> postep_;
+    std::optional<FunkcjeAmortyzacji::ZmianyWszystkichSrodkow> zmiany_;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLineF>
 #include <QPageLayout>
@@ -14,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
@@ -77,7 +79,9 @@ QStringList zawin(const QString& tekst, const QFont& f, double szerokosc, QPaint
 // columns are measured with them and a cell that fits its column is not laid out again.
 class Szerokosci {
 public:
-    explicit Szerokosci(QPaintDevice& d) : zwykla_(czcionka(PunktyTabeli), &d), gruba_(czcionka(PunktyTabeli, true), &d) {}
+    explicit Szerokosci(QPaintDevice& d)
+        : d_(d), czcionki_{czcionka(PunktyTabeli), czcionka(PunktyTabeli, true)}, zwykla_(czcionki_[0], &d),
+          gruba_(czcionki_[1], &d) {}
 
     double tekstu(const QString& tekst, bool pogrubiona) {
         QHash<QString, double>& znane = pogrubiona ? grube_ : zwykle_;
@@ -95,9 +99,40 @@ public:
         return s;
     }
 
+    // A one-line text shaped in a table font, its baseline at 0 and its left edge at 0: the glyphs the
+    // painter would lay out for it. Texts that repeat (amounts, dates) are shaped once.
+    const QList<QGlyphRun>& ksztalt(const QString& tekst, bool pogrubiona) {
+        QHash<QString, QList<QGlyphRun>>& znane = ksztalty_[pogrubiona];
+        if (auto it = znane.constFind(tekst); it != znane.cend()) return *it;
+        // Bounded: a long register has many texts met once.
+        if (znane.size() >= 100000) znane.clear();
+        QTextLayout uklad(tekst, czcionki_[pogrubiona], &d_);
+        QTextOption opcje;
+        opcje.setWrapMode(QTextOption::NoWrap);
+        uklad.setTextOption(opcje);
+        uklad.beginLayout();
+        QTextLine linia = uklad.createLine();
+        uklad.endLayout();
+        QList<QGlyphRun> przebiegi;
+        if (linia.isValid()) {
+            linia.setPosition(QPointF(0, 0));
+            const double wzniesienie = linia.ascent();
+            przebiegi = linia.glyphRuns();
+            for (QGlyphRun& g : przebiegi) {
+                QList<QPointF> polozenia = g.positions();
+                for (QPointF& pp : polozenia) pp.ry() -= wzniesienie;
+                g.setPositions(polozenia);
+            }
+        }
+        return *znane.insert(tekst, przebiegi);
+    }
+
 private:
+    QPaintDevice& d_;
+    const QFont czcionki_[2];
     QFontMetricsF zwykla_, gruba_;
     QHash<QString, double> zwykle_, grube_;
+    QHash<QString, QList<QGlyphRun>> ksztalty_[2];
 };
 
 // How wide a column may be: the least width at which its texts wrap sensibly (amounts never wrap) and
@@ -233,7 +268,8 @@ std::vector<CzescTabeli> czesciTabeli(const Raport& r, const std::vector<Miara>&
 class Sklad {
 public:
     Sklad(const Raport& r, QPagedPaintDevice& d, const std::vector<Miara>& miary, Szerokosci& sz)
-        : r_(r), d_(d), sz_(sz), szer_(d.width()), wys_(d.height()) {
+        : r_(r), d_(d), sz_(sz), szer_(d.width()), wys_(d.height()), zwykla_(czcionka(PunktyTabeli)),
+          gruba_(czcionka(PunktyTabeli, true)) {
         if (!r_.kolumny.empty()) czesci_ = czesciTabeli(r_, miary, szer_);
         QFontMetricsF tabela(czcionka(PunktyTabeli), &d_);
         odstep_ = odstepKomorki(d_);
@@ -272,6 +308,7 @@ private:
     double dol() const { return wys_ - stopka_; }
 
     void nowaStrona() {
+        rysujStrone();
         stopka();
         if (p_) d_.newPage();
         ++strona_;
@@ -374,6 +411,7 @@ private:
             if (poWierszu) poWierszu();
         }
         if (r_.suma) wiersz(cz, naglowki, wysNaglowka, *r_.suma, true);
+        rysujStrone();
         y_ += pt(6);
     }
 
@@ -411,7 +449,8 @@ private:
 
     void naglowek(const CzescTabeli& cz, const std::vector<QStringList>& linie, double h) {
         if (p_) {
-            p_->setFont(czcionka(PunktyTabeli, true));
+            rysujStrone();
+            p_->setFont(gruba_);
             p_->setPen(QPen(Qt::black, pt(0.5)));
             double x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
@@ -435,10 +474,9 @@ private:
             naglowek(cz, naglowki, wysNaglowka);
         }
         if (p_) {
-            p_->setFont(czcionka(PunktyTabeli, pogrubiony));
-            p_->setPen(QPen(Qt::black, pt(pogrubiony ? 0.8 : 0.3)));
-            // The row's rules in one stroke: every column's edges and the line below (above too in bold).
-            kreski_.clear();
+            // The rules of a page's rows go in one stroke when the page ends; a bold row's at once, over
+            // those before it.
+            if (pogrubiony) rysujStrone();
             double x = 0;
             kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
             for (double s : cz.szerokosci) {
@@ -447,7 +485,7 @@ private:
             }
             kreski_.emplace_back(QPointF(0, y_ + h), QPointF(x, y_ + h));
             if (pogrubiony) kreski_.emplace_back(QPointF(0, y_), QPointF(x, y_));
-            p_->drawLines(kreski_.data(), static_cast<int>(kreski_.size()));
+            if (pogrubiony) rysujKreski(pt(0.8));
             // Each line from its baseline, placed by the width already measured.
             const double wzniesienie = pogrubiony ? wzniesienieGrubej_ : wzniesienie_;
             x = 0;
@@ -457,7 +495,7 @@ private:
                 for (const QString& l : linie[j]) {
                     if (!l.isEmpty()) {
                         const double xl = doPrawej ? x + cz.szerokosci[j] - odstep_ - sz_.tekstu(l, pogrubiony) : x + odstep_;
-                        p_->drawText(QPointF(xl, yl + wzniesienie), l);
+                        dodajTekst(QPointF(xl, yl + wzniesienie), l, pogrubiony);
                     }
                     yl += linia_;
                 }
@@ -467,6 +505,38 @@ private:
         y_ += h;
     }
 
+    // A line of a row's text from its baseline, painted with the rest of the page's.
+    void dodajTekst(QPointF linia, const QString& tekst, bool pogrubiony) {
+        for (const QGlyphRun& g : sz_.ksztalt(tekst, pogrubiony)) {
+            auto it = std::find_if(tekst_.begin(), tekst_.end(), [&](const Glify& t) { return t.czcionka == g.rawFont(); });
+            if (it == tekst_.end()) it = tekst_.insert(tekst_.end(), Glify{g.rawFont(), {}, {}});
+            it->indeksy += g.glyphIndexes();
+            for (const QPointF& pp : g.positions()) it->polozenia.push_back(pp + linia);
+        }
+    }
+
+    // The rows' rules and then their text gathered so far on the page.
+    void rysujStrone() {
+        rysujKreski();
+        if (!p_) return;
+        for (Glify& t : tekst_) {
+            QGlyphRun g;
+            g.setRawFont(t.czcionka);
+            g.setGlyphIndexes(t.indeksy);
+            g.setPositions(t.polozenia);
+            p_->drawGlyphRun(QPointF(0, 0), g);
+        }
+        tekst_.clear();
+    }
+
+    // The rules gathered so far, in one stroke of a pen of the width.
+    void rysujKreski(double szerokosc = -1) {
+        if (!p_ || kreski_.empty()) return;
+        p_->setPen(QPen(Qt::black, szerokosc < 0 ? pt(0.3) : szerokosc));
+        p_->drawLines(kreski_.data(), static_cast<int>(kreski_.size()));
+        kreski_.clear();
+    }
+
     // The signature boxes of a form side by side: room to sign above a dotted line, the caption below.
     void podpisy() {
         if (r_.podpisy.empty()) return;
@@ -474,8 +544,9 @@ private:
         y_ += pt(16);
         zmiesc(h);
         if (p_) {
+            rysujStrone();
             const double szer = szer_ / static_cast<double>(r_.podpisy.size());
-            p_->setFont(czcionka(PunktyTabeli));
+            p_->setFont(zwykla_);
             for (size_t i = 0; i < r_.podpisy.size(); ++i) {
                 const double x = szer * static_cast<double>(i);
                 const double kreska = y_ + pt(36);
@@ -495,7 +566,15 @@ private:
     const double szer_, wys_;
     std::vector<CzescTabeli> czesci_;
     double odstep_ = 0, linia_ = 0, stopka_ = 0, glowka_ = 0, wzniesienie_ = 0, wzniesienieGrubej_ = 0;
+    const QFont zwykla_, gruba_;
     std::vector<QLineF> kreski_;
+    // The glyphs of the rows' text on the page, by font.
+    struct Glify {
+        QRawFont czcionka;
+        QList<quint32> indeksy;
+        QList<QPointF> polozenia;
+    };
+    std::vector<Glify> tekst_;
     QString data_;
     QPainter* p_ = nullptr;
     int stron_ = 0, strona_ = 1;

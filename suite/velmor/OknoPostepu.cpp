@@ -1,6 +1,7 @@
 #include "suite/velmor/OknoPostepu.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -17,13 +18,21 @@ QProgressBar* pasek(const Okno& okno) {
 
 }  // namespace
 
-OknoPostepu::OknoPostepu(int kroki) : Okno(Rozmiar(400, 60), "Proszę czekać"), kroki_(std::max(kroki, 0)) {
+OknoPostepu::OknoPostepu(int kroki, const std::string& tekst)
+    : Okno(Rozmiar(400, tekst.empty() ? 60 : 90), "Proszę czekać"), kroki_(std::max(kroki, 0)) {
     RdzenOkna& r = rdzen();
     r.modalnePrzyOknieGlownym(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* p = new QProgressBar(RdzenKontrolki::z(drawingArea()).widzet);
+    QWidget* obszar = RdzenKontrolki::z(drawingArea()).widzet;
+    int y = 18;
+    if (!tekst.empty()) {
+        auto* napis = new QLabel(QString::fromStdString(tekst), obszar);
+        napis->setGeometry(20, 14, 360, 24);
+        y += 30;
+    }
+    auto* p = new QProgressBar(obszar);
     p->setRange(0, 100);
     p->setValue(0);
-    p->setGeometry(20, 18, 360, 24);
+    p->setGeometry(20, y, 360, 24);
     r.pokazTeraz();
 }
 

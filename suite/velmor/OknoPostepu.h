@@ -1,9 +1,11 @@
 #pragma once
-// A progress window for a number of steps, shown as soon as it is made, modal to the whole program.
+// A progress window for a number of steps, shown as soon as it is made, modal to the whole program,
+// with a line of text above the bar when given one.
 // Zrob advances one step and, when the percentage shown changes or a tenth of a second has passed,
 // lets the program handle its pending events: every window repaints and timers run, while the user's
 // input waits until the work is done.
 #include <chrono>
+#include <string>
 
 #include "suite/velmor/Okno.h"
 
@@ -11,7 +13,7 @@ namespace velmor {
 
 class OknoPostepu : public Okno {
 public:
-    explicit OknoPostepu(int kroki);
+    explicit OknoPostepu(int kroki, const std::string& tekst = {});
     ~OknoPostepu() override;
 
     void Zrob();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -158,6 +159,51 @@ TEST_F(Wydruk, PodzielonaTabelaPowtarzaKolumneNumeru) {
         for (const auto& w : s) ile += w.tekst == std::to_string(c) && w.y0 < 200;
         EXPECT_GE(ile, 1u) << c;
     }
+}
+
+// Texts that repeat from row to row (the same amount, date or place) stand in every row on its own line:
+// beside the row's number, an amount right-aligned and a text left-aligned, over pages and in the bold
+// totals row.
+TEST_F(Wydruk, PowtarzaneTekstyWKazdymWierszu) {
+    pandel::Raport r;
+    r.tytul = "Rejestr próbny";
+    r.kolumny.push_back({{"Numer"}, 12, pandel::Wyrownanie::DoLewej, true});
+    r.kolumny.push_back({{"Miejsce"}, 20, pandel::Wyrownanie::DoLewej});
+    r.kolumny.push_back({{"Kwota"}, 15, pandel::Wyrownanie::DoPrawej});
+    const int wierszy = 140;
+    for (int w = 1; w <= wierszy; ++w) r.wiersze.push_back({"ST/" + std::to_string(w), "Hala", w % 2 ? "12000,00" : "400,00"});
+    r.suma = pandel::WierszRaportu{"Razem", "Hala", "12000,00"};
+    const auto plik = korzen / "powtorzenia.pdf";
+    ASSERT_TRUE(pandel::ZapiszPdf(r, plik));
+    const auto s = slowa(plik);
+    ASSERT_GE(testy::stronSlow(s), 2);
+
+    // The words of a text on one line with a row's number, on its page.
+    auto wWierszu = [&](const SlowoPdf& numer, const std::string& tekst) {
+        std::vector<SlowoPdf> w;
+        for (const auto& x : takie(s, tekst))
+            if (x.strona == numer.strona && std::abs(x.y1 - numer.y1) < 0.5) w.push_back(x);
+        return w;
+    };
+    std::set<double> prawe, lewe;
+    int numerow = 0;
+    for (const auto& numer : s) {
+        if (numer.tekst.rfind("ST/", 0) != 0 && numer.tekst != "Razem") continue;
+        const bool razem = numer.tekst == "Razem";
+        const int w = razem ? 1 : std::stoi(numer.tekst.substr(3));
+        numerow += !razem;
+        const auto kwoty = wWierszu(numer, w % 2 ? "12000,00" : "400,00");
+        const auto miejsca = wWierszu(numer, "Hala");
+        ASSERT_EQ(kwoty.size(), 1u) << numer.tekst;
+        ASSERT_EQ(miejsca.size(), 1u) << numer.tekst;
+        EXPECT_GT(miejsca.front().x0, numer.x1) << numer.tekst;
+        EXPECT_GT(kwoty.front().x0, miejsca.front().x1) << numer.tekst;
+        prawe.insert(std::round(kwoty.front().x1 * 2) / 2);
+        lewe.insert(std::round(miejsca.front().x0 * 2) / 2);
+    }
+    EXPECT_EQ(numerow, wierszy);
+    EXPECT_EQ(prawe.size(), 1u);
+    EXPECT_EQ(lewe.size(), 1u);
 }
 
 // The forms as filed: the firm at the head, signature boxes at the foot; an acceptance and a change of

@@ -11,6 +11,8 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/velmor/OknoOczekiwania.h"
+#include "suite/velmor/OknoPostepu.h"
+#include "tests/support/velmor/PostepWTrakcie.h"
 #include "suite/velmor/uslugi/KontekstZbioru.h"
 #include "tests/support/velmor/Okna.h"
 #include "tests/support/velmor/Widzety.h"
@@ -372,25 +374,30 @@ INSTANTIATE_TEST_SUITE_P(
                false}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
-// While the balance is made a waiting note says so; it is gone when the balance is done.
-TEST_F(Bilans, NotkaOczekiwaniaPodczasTworzenia) {
+// While the balance is made its progress window says so, the rest of the program handling its events
+// and the user's input held; the window is gone when the balance is done.
+TEST_F(Bilans, PostepPodczasTworzenia) {
     grudzien();
-    srodek("ST/1");
+    for (int i = 1; i <= 20; ++i) srodek("ST/" + std::to_string(i));
     komunikaty.odpowiedz(true);
-    // Each turn of the event loop looks at the notes up and posts the next look.
+    // Each turn of the event loop looks at the windows up and posts the next look.
     QObject kontekst;
     std::vector<std::string> notki;
     std::function<void()> spojrz = [&] {
-        for (auto* o : testy::otwarteOkna<velmor::OknoOczekiwania>())
+        for (auto* o : testy::otwarteOkna<velmor::OknoPostepu>())
             if (auto* napis = testy::widzet(*o)->findChild<QLabel*>(); napis && testy::widzet(*o)->isVisible())
                 notki.push_back(napis->text().toStdString());
         if (notki.empty()) QTimer::singleShot(0, &kontekst, spojrz);
     };
     QTimer::singleShot(0, &kontekst, spojrz);
+    testy::PostepWTrakcie wTrakcie;
     EXPECT_TRUE(BILANSOTWARCIASRODKOWTRWALYCH(false));
     EXPECT_EQ(notki, std::vector<std::string>{"Trwa tworzenie bilansu otwarcia"});
+    EXPECT_TRUE(wTrakcie.obsluzonePodczasPostepu);
+    EXPECT_TRUE(wTrakcie.modalny);
+    EXPECT_TRUE(testy::otwarteOkna<velmor::OknoPostepu>().empty());
     EXPECT_TRUE(testy::otwarteOkna<velmor::OknoOczekiwania>().empty());
-    EXPECT_GT(rekordNastepny("ST/1"), 0);
+    for (int i = 1; i <= 20; ++i) EXPECT_GT(rekordNastepny("ST/" + std::to_string(i)), 0) << i;
 }
 
 }  // namespace
