@@ -3,7 +3,7 @@
 get the bytes given (another program's "y" and "n").
 
 Reads one JSON object from stdin:
-  {"sciezka": path of the .dbf, "pola": python-dbf field spec ("NAZWA C(10); ROZLICZ L; ..."),
+  {"sciezka": path of the .dbf, "pola": python-dbf field list ("NAZWA C(10); ROZLICZ L; ..."),
    "rekordy": [{"POLE": value, ...}, ...]  (dates as "YYYY-MM-DD"),
    "bajty": [{"rekord": 1-based number, "pole": name, "znak": one character}, ...]}
 """
