@@ -1,6 +1,12 @@
 #pragma once
 // Host tests: the settings of the demonstration data of March 2025 in a temporary directory, the
 // offscreen application and the scripted messages; the tables closed and the public state reset at the end.
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "app/Aplikacja.h"
+#include "app/OknoGlowne.h"
 #include "app/Ustawienia.h"
 #include "suite/runtime/Publiczne.h"
 #include "suite/trisko/PulaZbiorow.h"
@@ -31,6 +37,24 @@ protected:
     TymczasowyKatalog katalog;
     SkryptowaneKomunikatyGui komunikaty;
     Ustawienia ustawienia;
+};
+
+// The host started on those settings by the test, and ended before the tables are closed.
+class HostUruchamiany : public HostDemonstracyjny {
+protected:
+    void TearDown() override {
+        if (host) host->zakoncz();
+        host.reset();
+        HostDemonstracyjny::TearDown();
+    }
+    OknoGlowne& uruchom() {
+        host.emplace(ustawienia);
+        EXPECT_TRUE(host->uruchom(ST_KATALOG_PROGRAMU));
+        return *host->oknoGlowne();
+    }
+    OknoGlowne& okno() const { return *host->oknoGlowne(); }
+
+    std::optional<Aplikacja> host;
 };
 
 }  // namespace testy

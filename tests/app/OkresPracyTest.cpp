@@ -53,19 +53,8 @@ const char* const kRokNiezalozony =
     "Nie został założony 2026 rok.\rRok można założyć poleceniem „Załóż rok 2026” w menu Program.";
 
 // The host started on the demonstration data of March 2025.
-class OkresPracyHosta : public testy::HostDemonstracyjny {
+class OkresPracyHosta : public testy::HostUruchamiany {
 protected:
-    void TearDown() override {
-        if (host) host->zakoncz();
-        host.reset();
-        HostDemonstracyjny::TearDown();
-    }
-    OknoGlowne& uruchom() {
-        host.emplace(ustawienia);
-        EXPECT_TRUE(host->uruchom(ST_KATALOG_PROGRAMU));
-        return *host->oknoGlowne();
-    }
-    OknoGlowne& okno() const { return *host->oknoGlowne(); }
     // The command a refusal names („…” w menu …), found in the main window's menu by its caption as shown.
     QAction* polecenieZOdmowy(const std::string& odmowa) const {
         const size_t od = odmowa.find("„") + std::string("„").size();
@@ -151,7 +140,6 @@ protected:
         return t ? static_cast<int>(t.wartosc()->liczbaRekordow()) : -1;
     }
 
-    std::optional<Aplikacja> host;
     int pokazanyRok = 0;
     std::string pokazanyMiesiac;
     int pokazaneMiesiace = 0;

@@ -47,21 +47,13 @@ struct Porzucenie {
     bool zamknac;  // the answer to the question
 };
 
-class ZamkniecieOkna : public testy::HostDemonstracyjny {
+class ZamkniecieOkna : public testy::HostUruchamiany {
 protected:
-    void TearDown() override {
-        if (host) host->zakoncz();
-        host.reset();
-        HostDemonstracyjny::TearDown();
-    }
     OknoGlowne& uruchom() {
-        host.emplace(ustawienia);
-        EXPECT_TRUE(host->uruchom(ST_KATALOG_PROGRAMU));
-        OknoGlowne& o = *host->oknoGlowne();
+        OknoGlowne& o = HostUruchamiany::uruchom();
         o.show();
         return o;
     }
-    OknoGlowne& okno() const { return *host->oknoGlowne(); }
     QMdiSubWindow* otworzKartoteke() {
         okno().akcja("PlanEwidencjiSrodkowTrwalych")->trigger();
         testy::przetworzZdarzenia();
@@ -149,8 +141,6 @@ protected:
         }
         testy::przetworzZdarzenia();
     }
-
-    std::optional<Aplikacja> host;
 };
 
 class PorzucenieDokumentu : public ZamkniecieOkna, public ::testing::WithParamInterface<Porzucenie> {};
