@@ -4,6 +4,9 @@
 //   register_open      the register opened, its first screen painted;
 //   register_scroll    ten pages down in the open register, each painted;
 //   register_pdf       "Drukuj" in the register: the whole register to PDF;
+//   documents_pdf, plan_pdf, annual_table_pdf, statement_pdf
+//                      the list of documents, the plan, the annual table and the statement to PDF
+//                      ("Drukuj listę", "Drukuj", "Drukuj tabelę", "Drukuj");
 //   documents_open     the list of documents opened and painted;
 //   plan_open          the depreciation plan built and shown;
 //   annual_table_open  the annual table built and shown;
@@ -47,6 +50,7 @@
 #include "suite/trisko/Xdl.h"
 #include "suite/velmor/Klawisze.h"
 #include "suite/velmor/Okno.h"
+#include "suite/velmor/Plan.h"
 #include "suite/velmor/ProstaPrzegladarka.h"
 #include "suite/velmor/PrzyciskRamki.h"
 #include "suite/velmor/RamkaPrzyciskow.h"
@@ -284,10 +288,14 @@ void BM_RejestrOtwarcie(benchmark::State& s, int n) { otwarcie(s, n, 10, zRejest
 void BM_DokumentyOtwarcie(benchmark::State& s, int n) { otwarcie(s, n, 10, zRejestru("PlanDokumentowSrodkowTrwalych")); }
 void BM_PlanOtwarcie(benchmark::State& s, int n) { otwarcie(s, n, 10, zRejestru("PlanPlanAmortyzacji")); }
 void BM_TabelaOtwarcie(benchmark::State& s, int n) { otwarcie(s, n, 10, zRejestru("PlanTabelaAmortyzacyjna")); }
-// The host's menu opens the statement by its class (the registry entry is left out: the run would offer it).
-void BM_ZestawienieOtwarcie(benchmark::State& s, int n) {
-    otwarcie(s, n, 10, [] { return std::shared_ptr<velmor::Okno>(PlanWydrukuAmortyzacji::New()); });
+// The host's menu opens the statement by its class (the registry entry is left out: the run would offer
+// it); February, as its month button chooses it (the working month has no write-offs yet).
+std::shared_ptr<velmor::Okno> zestawienieLutego() {
+    auto z = PlanWydrukuAmortyzacji::New();
+    if (z) z->Filtruj(2);
+    return z;
 }
+void BM_ZestawienieOtwarcie(benchmark::State& s, int n) { otwarcie(s, n, 10, zestawienieLutego); }
 
 void BM_RejestrPrzewijanie(benchmark::State& state, int n) {
     Rejestr& r = rejestr(n);
@@ -312,16 +320,21 @@ void BM_RejestrPrzewijanie(benchmark::State& state, int n) {
     state.counters["srodki"] = n;
 }
 
-void BM_RejestrWydruk(benchmark::State& state, int n) {
+// "Drukuj…" of a view (the button by its text): the whole view to one PDF in the output directory.
+void wydruk(benchmark::State& state, int n, const std::function<std::shared_ptr<velmor::Okno>()>& nowy,
+            const QString& przycisk) {
     Rejestr& r = rejestr(n);
     OdpowiedziTak odpowiedzi;
     r.ustaw();
-    auto widok = otworzRejestr();
+    auto okno = nowy();
+    przetworz();
+    auto widok = std::dynamic_pointer_cast<velmor::Plan>(okno);
     QPushButton* drukuj = nullptr;
-    for (auto* p : widok->Ramka->przyciski())
-        if (auto* b = qobject_cast<QPushButton*>(widzet(*p)); b && b->text().startsWith("Drukuj")) drukuj = b;
+    if (widok && widok->Ramka)
+        for (auto* p : widok->Ramka->przyciski())
+            if (auto* b = qobject_cast<QPushButton*>(widzet(*p)); b && b->text().remove(QLatin1Char('&')) == przycisk) drukuj = b;
     if (!drukuj) {
-        state.SkipWithError("no Drukuj button");
+        state.SkipWithError(("no button " + przycisk.toStdString() + ": " + odpowiedzi.niepowodzenie).c_str());
         return;
     }
     const fs::path wydruki = r.korzen() / "wydruki";
@@ -340,8 +353,21 @@ void BM_RejestrWydruk(benchmark::State& state, int n) {
     }
     widok->destroy();
     widok.reset();
+    okno.reset();
     zamknijOkna();
     state.counters["srodki"] = n;
+}
+
+void BM_RejestrWydruk(benchmark::State& s, int n) { wydruk(s, n, zRejestru("PlanEwidencjiSrodkowTrwalych"), "Drukuj"); }
+void BM_DokumentyWydruk(benchmark::State& s, int n) {
+    wydruk(s, n, zRejestru("PlanDokumentowSrodkowTrwalych"), QStringLiteral("Drukuj listę"));
+}
+void BM_PlanWydruk(benchmark::State& s, int n) { wydruk(s, n, zRejestru("PlanPlanAmortyzacji"), "Drukuj"); }
+void BM_TabelaWydruk(benchmark::State& s, int n) {
+    wydruk(s, n, zRejestru("PlanTabelaAmortyzacyjna"), QStringLiteral("Drukuj tabelę"));
+}
+void BM_ZestawienieWydruk(benchmark::State& s, int n) {
+    wydruk(s, n, zestawienieLutego, "Drukuj");
 }
 
 void BM_Historia(benchmark::State& state, int n) {
@@ -440,6 +466,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Przypadek> przypadki[] = {
         {"register_open", BM_RejestrOtwarcie},     {"register_scroll", BM_RejestrPrzewijanie},
         {"register_pdf", BM_RejestrWydruk},        {"documents_open", BM_DokumentyOtwarcie},
+        {"documents_pdf", BM_DokumentyWydruk},     {"plan_pdf", BM_PlanWydruk},
+        {"annual_table_pdf", BM_TabelaWydruk},     {"statement_pdf", BM_ZestawienieWydruk},
         {"plan_open", BM_PlanOtwarcie},            {"annual_table_open", BM_TabelaOtwarcie},
         {"statement_open", BM_ZestawienieOtwarcie}, {"monthly_run", BM_Naliczanie},
         {"opening_balance", BM_BilansOtwarcia}};
