@@ -252,8 +252,10 @@ Kroj::Znak Kroj::wyszukaj(char32_t c) const {
 }
 
 const Kroj& kroj(bool pogrubiony) {
-    static const Kroj zwykly(false), gruby(true);
-    return pogrubiony ? gruby : zwykly;
+    // Never destroyed: the font engines they hold go with the application, before static objects.
+    static const Kroj* const zwykly = new Kroj(false);
+    static const Kroj* const gruby = new Kroj(true);
+    return pogrubiony ? *gruby : *zwykly;
 }
 
 // Objects 1 to 4: the catalog, the page tree, the pages' resources and the document's information.

@@ -453,21 +453,18 @@ private:
             naglowek(cz, naglowki, wysNaglowka);
         }
         if (p_) {
-            // The rules of a page's rows go in one stroke when the page ends; a bold row's at once, over
-            // those before it.
+            // The rules of a page's rows go in one stroke when the page ends, the columns' rules each
+            // one line down the rows; a bold row's at once, over those before it.
             if (pogrubiony) rysujKreski();
-            double x = 0;
-            kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
-            for (double s : cz.szerokosci) {
-                x += s;
-                kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
-            }
-            kreski_.emplace_back(QPointF(0, y_ + h), QPointF(x, y_ + h));
-            if (pogrubiony) kreski_.emplace_back(QPointF(0, y_), QPointF(x, y_));
+            if (!pionowe_) pionowe_ = Pionowe{&cz, y_, y_};
+            pionowe_->dol = y_ + h;
+            const double prawy = std::accumulate(cz.szerokosci.begin(), cz.szerokosci.end(), 0.0);
+            kreski_.emplace_back(QPointF(0, y_ + h), QPointF(prawy, y_ + h));
+            if (pogrubiony) kreski_.emplace_back(QPointF(0, y_), QPointF(prawy, y_));
             if (pogrubiony) rysujKreski(0.8);
             // Each line from its baseline, placed by the width measured.
             const Pismo& f = pogrubiony ? gruba_ : zwykla_;
-            x = 0;
+            double x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
                 const bool doPrawej = r_.kolumny[cz.kolumny[j]].wyrownanie == Wyrownanie::DoPrawej;
                 double yl = y_ + 1.5 + f.wzniesienie();
@@ -486,7 +483,17 @@ private:
 
     // The rules gathered so far, in one stroke of a pen of the width.
     void rysujKreski(double szerokosc = 0.3) {
-        if (!p_ || kreski_.empty()) return;
+        if (!p_) return;
+        if (pionowe_) {
+            double x = 0;
+            kreski_.emplace_back(QPointF(x, pionowe_->gora), QPointF(x, pionowe_->dol));
+            for (double s : pionowe_->czesc->szerokosci) {
+                x += s;
+                kreski_.emplace_back(QPointF(x, pionowe_->gora), QPointF(x, pionowe_->dol));
+            }
+            pionowe_.reset();
+        }
+        if (kreski_.empty()) return;
         p_->linie(kreski_.data(), kreski_.size(), szerokosc);
         kreski_.clear();
     }
@@ -519,6 +526,12 @@ private:
     std::vector<CzescTabeli> czesci_;
     double linia_ = 0, stopka_ = 0, glowka_ = 0;
     std::vector<QLineF> kreski_;
+    // The rows drawn since the rules were last stroked, whose columns' rules are still to draw.
+    struct Pionowe {
+        const CzescTabeli* czesc;
+        double gora, dol;
+    };
+    std::optional<Pionowe> pionowe_;
     QString data_;
     pdf::Rysownik* p_ = nullptr;
     int stron_ = 0, strona_ = 1;
