@@ -304,8 +304,8 @@ void PlikPdf::wyjdzZTekstu() {
     wTekscie_ = false;
 }
 
-void PlikPdf::tekst(const Kroj& k, double punkty, double xt, double yt, QStringView t) {
-    if (t.isEmpty()) return;
+void PlikPdf::tekst(const Kroj& k, double punkty, double xt, double yt, std::string_view t) {
+    if (t.empty()) return;
     Czcionka& c = czcionki_[k.pogrubiony()];
     if (!c.kroj) {
         c.kroj = &k;
@@ -329,7 +329,7 @@ void PlikPdf::tekst(const Kroj& k, double punkty, double xt, double yt, QStringV
     tresc_ += ' ';
     liczba(tresc_, y(yt));
     tresc_ += " Tm <";
-    for (qsizetype i = 0; i < t.size();) {
+    for (size_t i = 0; i < t.size();) {
         const char32_t znak = nastepnyZnak(t, i);
         const uint16_t g = k.znak(znak).glif;
         if (g < c.znaki.size() && !c.znaki[g]) c.znaki[g] = g == 0 ? U'\uFFFD' : znak;

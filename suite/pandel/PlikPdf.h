@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QIODevice;
@@ -23,6 +24,18 @@ inline char32_t nastepnyZnak(QStringView t, qsizetype& i) {
     const QChar c = t[i++];
     if (c.isHighSurrogate() && i < t.size() && t[i].isLowSurrogate()) return QChar::surrogateToUcs4(c, t[i++]);
     return c.unicode();
+}
+
+// The same in UTF-8, the reports' own texts; a malformed sequence is one replacement character.
+inline char32_t nastepnyZnak(std::string_view t, size_t& i) {
+    const auto c = static_cast<unsigned char>(t[i++]);
+    if (c < 0x80) return c;
+    int dalszych = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (dalszych == 0 || c >= 0xF8) return U'\uFFFD';
+    char32_t u = c & (0x3F >> dalszych);
+    for (; dalszych > 0 && i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80; --dalszych)
+        u = (u << 6) | (static_cast<unsigned char>(t[i++]) & 0x3F);
+    return dalszych || u > 0x10FFFF ? U'\uFFFD' : u;
 }
 
 // One face of DejaVu Sans, the printouts' font: every Polish letter, and it may be embedded. A
@@ -47,6 +60,11 @@ public:
     double szerokosc(QStringView tekst) const {
         double s = 0;
         for (qsizetype i = 0; i < tekst.size();) s += znak(nastepnyZnak(tekst, i)).szerokosc;
+        return s;
+    }
+    double szerokosc(std::string_view tekst) const {
+        double s = 0;
+        for (size_t i = 0; i < tekst.size();) s += znak(nastepnyZnak(tekst, i)).szerokosc;
         return s;
     }
     double szerokoscGlifu(uint16_t glif) const;
@@ -81,11 +99,11 @@ private:
 const Kroj& kroj(bool pogrubiony);
 
 // What a page layout draws, in points from the top left corner of the page's printable area; a text
-// from the left end of its baseline.
+// (UTF-8) from the left end of its baseline.
 class Rysownik {
 public:
     virtual ~Rysownik() = default;
-    virtual void tekst(const Kroj& k, double punkty, double x, double y, QStringView t) = 0;
+    virtual void tekst(const Kroj& k, double punkty, double x, double y, std::string_view t) = 0;
     virtual void linie(const QLineF* linie, size_t ile, double grubosc, bool kropkowane = false) = 0;
     // A heading cell: filled grey and outlined.
     virtual void komorka(const QRectF& r, double grubosc) = 0;
@@ -103,7 +121,7 @@ public:
     PlikPdf(const PlikPdf&) = delete;
     PlikPdf& operator=(const PlikPdf&) = delete;
 
-    void tekst(const Kroj& k, double punkty, double x, double y, QStringView t) override;
+    void tekst(const Kroj& k, double punkty, double x, double y, std::string_view t) override;
     void linie(const QLineF* linie, size_t ile, double grubosc, bool kropkowane = false) override;
     void komorka(const QRectF& r, double grubosc) override;
     void nowaStrona() override;

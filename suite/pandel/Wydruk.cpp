@@ -20,6 +20,8 @@
 #include <optional>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -53,6 +55,7 @@ struct Pismo {
     double punkty;
 
     double szerokosc(QStringView t) const { return kroj->szerokosc(t) * punkty; }
+    double szerokosc(std::string_view t) const { return kroj->szerokosc(t) * punkty; }
     double linia() const { return kroj->linia() * punkty; }
     double wzniesienie() const { return kroj->wzniesienie() * punkty; }
     double zejscie() const { return kroj->zejscie() * punkty; }
@@ -112,11 +115,22 @@ QStringList zawin(const QString& tekst, const Pismo& p, double szerokosc) {
 }
 
 // The widest word of a text.
-double najdluzszegoSlowa(const QString& tekst, const Pismo& p) {
-    if (!tekst.contains(QLatin1Char(' '))) return p.szerokosc(tekst);
+double najdluzszegoSlowa(std::string_view tekst, const Pismo& p) {
     double s = 0;
-    for (const QString& slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) s = std::max(s, p.szerokosc(slowo));
+    for (size_t a = 0; a < tekst.size();) {
+        const size_t b = std::min(tekst.find(' ', a), tekst.size());
+        s = std::max(s, p.szerokosc(tekst.substr(a, b - a)));
+        a = b + 1;
+    }
     return s;
+}
+
+// A text without the blanks at its ends.
+std::string_view bezOdstepow(std::string_view t) {
+    constexpr std::string_view odstepy = " \t\r\n\v\f";
+    const size_t a = t.find_first_not_of(odstepy);
+    if (a == std::string_view::npos) return {};
+    return t.substr(a, t.find_last_not_of(odstepy) - a + 1);
 }
 
 // How wide a column may be: the least width at which its texts wrap sensibly (amounts never wrap) and
@@ -135,12 +149,11 @@ std::vector<Miara> miaryKolumn(const Raport& r) {
     std::vector<Miara> miary;
     for (size_t i = 0; i < r.kolumny.size(); ++i) {
         double komorka = 0, slowoKomorki = 0, naglowek = 0, slowoNaglowka = 0;
-        for (const auto& linia : r.kolumny[i].naglowek) {
-            naglowek = std::max(naglowek, grube.szerokosc(q(linia)));
-            slowoNaglowka = std::max(slowoNaglowka, najdluzszegoSlowa(q(linia), grube));
+        for (const std::string& linia : r.kolumny[i].naglowek) {
+            naglowek = std::max(naglowek, grube.szerokosc(std::string_view(linia)));
+            slowoNaglowka = std::max(slowoNaglowka, najdluzszegoSlowa(linia, grube));
         }
-        auto zmierz = [&](const std::string& tekst, bool pogrubiony) {
-            const QString t = q(tekst);
+        auto zmierz = [&](std::string_view t, bool pogrubiony) {
             const Pismo& p = pogrubiony ? grube : zwykle;
             komorka = std::max(komorka, p.szerokosc(t));
             slowoKomorki = std::max(slowoKomorki, najdluzszegoSlowa(t, p));
@@ -302,8 +315,13 @@ private:
     double gora() const { return glowka_ + 6; }
 
     // One line of text from the left end of its baseline.
-    void napis(const Pismo& f, double x, double y, QStringView t) {
-        if (!t.isEmpty()) p_->tekst(*f.kroj, f.punkty, x, y, t);
+    void napis(const Pismo& f, double x, double y, std::string_view t) {
+        if (!t.empty()) p_->tekst(*f.kroj, f.punkty, x, y, t);
+    }
+    void napis(const Pismo& f, double x, double y, const QString& t) {
+        if (t.isEmpty()) return;
+        const QByteArray utf8 = t.toUtf8();
+        napis(f, x, y, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
     }
 
     // Lines one below the other, the first one's top at the height; each centred between the left
@@ -383,7 +401,7 @@ private:
         }
         const auto naglowki = liniiNaglowka(cz);
         const double wysNaglowka = wysokosc(naglowki);
-        const auto pierwszy = r_.wiersze.empty() ? std::vector<QStringList>{} : linieWiersza(cz, r_.wiersze.front(), false);
+        const auto pierwszy = r_.wiersze.empty() ? std::vector<Komorka>{} : linieWiersza(cz, r_.wiersze.front(), false);
         zmiesc(wysNaglowka + wysokosc(pierwszy));
         naglowek(cz, naglowki, wysNaglowka);
         // The totals row is not left alone on a page: the last row goes over with it.
@@ -397,54 +415,62 @@ private:
         y_ += 6;
     }
 
-    double wysokosc(const std::vector<QStringList>& komorki) const {
+    // The lines of a cell: a text that fits on one line is itself, in the report's text; one that
+    // wraps, its lines.
+    struct Komorka {
+        std::string_view jedna;
+        QStringList linie;
+
+        qsizetype linii() const { return linie.isEmpty() ? 1 : linie.size(); }
+    };
+
+    double wysokosc(const std::vector<Komorka>& komorki) const {
         qsizetype linii = 1;
-        for (const auto& k : komorki) linii = std::max(linii, k.size());
+        for (const auto& k : komorki) linii = std::max(linii, k.linii());
         return static_cast<double>(linii) * linia_ + 2 * 1.5;
     }
 
-    std::vector<QStringList> liniiNaglowka(const CzescTabeli& cz) {
-        std::vector<QStringList> wynik;
+    std::vector<Komorka> liniiNaglowka(const CzescTabeli& cz) {
+        std::vector<Komorka> wynik;
         for (size_t j = 0; j < cz.kolumny.size(); ++j) {
             QStringList linie;
             for (const auto& l : r_.kolumny[cz.kolumny[j]].naglowek)
                 linie << zawin(q(l), gruba_, cz.szerokosci[j] - 2 * OdstepKomorki);
-            wynik.push_back(linie);
+            wynik.push_back({{}, linie});
         }
         return wynik;
     }
 
-    std::vector<QStringList> linieWiersza(const CzescTabeli& cz, const WierszRaportu& w, bool pogrubiony) {
+    std::vector<Komorka> linieWiersza(const CzescTabeli& cz, const WierszRaportu& w, bool pogrubiony) {
         const Pismo& f = pogrubiony ? gruba_ : zwykla_;
-        std::vector<QStringList> wynik;
-        wynik.reserve(cz.kolumny.size());
+        std::vector<Komorka> wynik(cz.kolumny.size());
         for (size_t j = 0; j < cz.kolumny.size(); ++j) {
             const size_t k = cz.kolumny[j];
-            const QString t = k < w.size() ? q(w[k]) : QString();
+            const std::string_view t = k < w.size() ? std::string_view(w[k]) : std::string_view();
             const double szerokosc = cz.szerokosci[j] - 2 * OdstepKomorki;
             // A one-line text that fits as a whole is its only line.
-            if (!t.isEmpty() && !t.contains(QLatin1Char('\n')) && f.szerokosc(t) <= szerokosc)
-                wynik.push_back({t.trimmed()});
+            if (!t.empty() && t.find('\n') == std::string_view::npos && f.szerokosc(t) <= szerokosc)
+                wynik[j].jedna = bezOdstepow(t);
             else
-                wynik.push_back(zawin(t, f, szerokosc));
+                wynik[j].linie = zawin(q(std::string(t)), f, szerokosc);
         }
         return wynik;
     }
 
-    void naglowek(const CzescTabeli& cz, const std::vector<QStringList>& linie, double h) {
+    void naglowek(const CzescTabeli& cz, const std::vector<Komorka>& linie, double h) {
         if (p_) {
             rysujKreski();
             double x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
                 p_->komorka(QRectF(x, y_, cz.szerokosci[j], h), 0.5);
-                linieTekstu(linie[j], gruba_, x + OdstepKomorki, y_ + 1.5, cz.szerokosci[j] - 2 * OdstepKomorki);
+                linieTekstu(linie[j].linie, gruba_, x + OdstepKomorki, y_ + 1.5, cz.szerokosci[j] - 2 * OdstepKomorki);
                 x += cz.szerokosci[j];
             }
         }
         y_ += h;
     }
 
-    void wiersz(const CzescTabeli& cz, const std::vector<QStringList>& naglowki, double wysNaglowka,
+    void wiersz(const CzescTabeli& cz, const std::vector<Komorka>& naglowki, double wysNaglowka,
                 const WierszRaportu& w, bool pogrubiony, double zaNim = 0) {
         const auto linie = linieWiersza(cz, w, pogrubiony);
         const double h = wysokosc(linie);
@@ -467,13 +493,12 @@ private:
             double x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
                 const bool doPrawej = r_.kolumny[cz.kolumny[j]].wyrownanie == Wyrownanie::DoPrawej;
-                double yl = y_ + 1.5 + f.wzniesienie();
-                for (const QString& l : linie[j]) {
-                    if (!l.isEmpty()) {
-                        const double xl = doPrawej ? x + cz.szerokosci[j] - OdstepKomorki - f.szerokosc(l) : x + OdstepKomorki;
-                        napis(f, xl, yl, l);
-                    }
-                    yl += linia_;
+                const double yl = y_ + 1.5 + f.wzniesienie(), prawy = x + cz.szerokosci[j] - OdstepKomorki;
+                if (linie[j].linie.isEmpty())
+                    napis(f, doPrawej ? prawy - f.szerokosc(linie[j].jedna) : x + OdstepKomorki, yl, linie[j].jedna);
+                for (qsizetype i = 0; i < linie[j].linie.size(); ++i) {
+                    const QString& l = linie[j].linie[i];
+                    napis(f, doPrawej ? prawy - f.szerokosc(l) : x + OdstepKomorki, yl + static_cast<double>(i) * linia_, l);
                 }
                 x += cz.szerokosci[j];
             }
@@ -545,14 +570,14 @@ public:
     RysownikMalarza(QPainter& p, QPagedPaintDevice& d) : p_(p), d_(d) {}
     ~RysownikMalarza() override { wypchnij(); }
 
-    void tekst(const pdf::Kroj& k, double punkty, double x, double y, QStringView t) override {
+    void tekst(const pdf::Kroj& k, double punkty, double x, double y, std::string_view t) override {
         auto it = std::find_if(tekst_.begin(), tekst_.end(), [&](const Glify& g) { return g.kroj == &k && g.punkty == punkty; });
         if (it == tekst_.end()) {
             QRawFont f = k.surowa();
             f.setPixelSize(punkty);
             it = tekst_.insert(tekst_.end(), Glify{&k, punkty, f, {}, {}});
         }
-        for (qsizetype i = 0; i < t.size();) {
+        for (size_t i = 0; i < t.size();) {
             const pdf::Kroj::Znak z = k.znak(pdf::nastepnyZnak(t, i));
             it->indeksy.push_back(z.glif);
             it->polozenia.push_back(QPointF(x, y));

@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Raporty, PlikPdf,
 
 using Znaki = testy::SrodowiskoWydruku;
 
-// Characters DejaVu Sans lacks (a Chinese one, one beyond the basic plane) print as its missing glyph:
-// the file stays whole and the text around them reads back.
+// Characters DejaVu Sans lacks (a Chinese one, one beyond the basic plane) and a broken UTF-8 sequence
+// print as the font's missing glyph: the file stays whole and the text around them reads back.
 TEST_F(Znaki, BrakujacyGlifNiePsujePliku) {
     pandel::Raport r;
     r.tytul = "Tytuł \u4E2D koniec";
@@ -204,6 +204,7 @@ TEST_F(Znaki, BrakujacyGlifNiePsujePliku) {
     r.kolumny.push_back({{"Kwota"}, 12, pandel::Wyrownanie::DoPrawej});
     r.wiersze.push_back({"przed \u4E2D\U00010348 po", "12,50"});
     r.wiersze.push_back({"żółw", "1,00"});
+    r.wiersze.push_back({"zły \xC5 bajt", "2,00"});
     const auto plik = korzen / "znaki.pdf";
     ASSERT_TRUE(pandel::ZapiszPdf(r, plik));
 
@@ -212,7 +213,7 @@ TEST_F(Znaki, BrakujacyGlifNiePsujePliku) {
     EXPECT_EQ(pdfinfo.find("Error"), std::string::npos) << pdfinfo;
     const std::string t = testy::tekstPdf(plik);
     EXPECT_EQ(t.find("Error"), std::string::npos) << t;
-    for (const char* tekst : {"Tytuł", "koniec", "przed", "po", "12,50", "żółw", "1,00", "Strona 1 z 1"})
+    for (const char* tekst : {"Tytuł", "koniec", "przed", "po", "12,50", "żółw", "1,00", "zły", "bajt", "2,00", "Strona 1 z 1"})
         EXPECT_NE(t.find(tekst), std::string::npos) << tekst << "\n" << t;
     for (const Font& x : fonty(testy::fontyPdf(plik))) EXPECT_EQ(x.osadzony, "yes") << x.nazwa;
     EXPECT_GT(ciemnych(plik, 1, 34, 58, 160, 17), 100);
