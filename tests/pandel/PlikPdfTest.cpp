@@ -1,5 +1,5 @@
-// The PDF a printout writes, read back with poppler's tools: the text in every font with its Polish
-// letters, the fonts embedded as subsets, pages of the size and count the layout decided, glyphs drawn
+// The PDF a printout writes, read back with poppler's tools: a cross-reference table that holds, the
+// text in every font with its Polish letters, the fonts embedded as subsets, pages of the size and count the layout decided, glyphs drawn
 // from the embedded programs; a character the font lacks keeps the file whole. And the print preview
 // lays the report out on as many pages as the file.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -76,6 +77,35 @@ int ciemnych(const std::filesystem::path& plik, int strona, int x, int y, int w,
     return n;
 }
 
+std::string zawartosc(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The objects the cross-reference table lists that do not begin where it says (poppler would rebuild
+// the table silently); empty when every one does.
+std::vector<std::string> zleOdsylacze(const std::string& pdf) {
+    const auto start = pdf.rfind("startxref\n");
+    if (start == std::string::npos) return {"no startxref"};
+    const size_t xref = std::stoul(pdf.substr(start + 10));
+    std::istringstream tabela(pdf.substr(xref));
+    std::string slowo;
+    size_t pierwszy = 0, ile = 0;
+    tabela >> slowo >> pierwszy >> ile;
+    if (slowo != "xref" || pierwszy != 0 || ile < 2) return {"no xref at " + std::to_string(xref)};
+    std::vector<std::string> zle;
+    for (size_t i = 0; i < ile; ++i) {
+        std::string polozenie, generacja, rodzaj;
+        tabela >> polozenie >> generacja >> rodzaj;
+        if (i == 0 || rodzaj != "n") continue;
+        const std::string obiekt = std::to_string(i) + " 0 obj";
+        if (pdf.compare(std::stoul(polozenie), obiekt.size(), obiekt) != 0) zle.push_back(obiekt + " at " + polozenie);
+    }
+    return zle;
+}
+
 struct Przypadek {
     const char* nazwa;
     int wierszy;
@@ -125,6 +155,7 @@ TEST_P(PlikPdf, TekstFontyIStronyCzytelneDlaPopplera) {
     const auto plik = korzen / "raport.pdf";
     ASSERT_TRUE(pandel::ZapiszPdf(raport(p), plik));
 
+    EXPECT_EQ(zleOdsylacze(zawartosc(plik)), std::vector<std::string>{});
     const std::string pdfinfo = wyjscie(std::string(PDFINFO) + " '" + plik.string() + "' 2>&1");
     EXPECT_EQ(pdfinfo.find("Error"), std::string::npos) << pdfinfo;
     EXPECT_EQ(info(pdfinfo, "Title:"), Zdanie);
@@ -208,6 +239,7 @@ TEST_F(Znaki, BrakujacyGlifNiePsujePliku) {
     const auto plik = korzen / "znaki.pdf";
     ASSERT_TRUE(pandel::ZapiszPdf(r, plik));
 
+    EXPECT_EQ(zleOdsylacze(zawartosc(plik)), std::vector<std::string>{});
     const std::string pdfinfo = wyjscie(std::string(PDFINFO) + " '" + plik.string() + "' 2>&1");
     EXPECT_EQ(info(pdfinfo, "Pages:"), "1") << pdfinfo;
     EXPECT_EQ(pdfinfo.find("Error"), std::string::npos) << pdfinfo;
