@@ -324,8 +324,8 @@ private:
         napis(f, x, y, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
     }
 
-    // Lines one below the other, the first one's top at the height; each centred between the left
-    // edge and the width, or from the left edge.
+    // Lines one below the other, the first one's top at y: each from x, or centred in the width
+    // that begins at x when one is given.
     void linieTekstu(const QStringList& linie, const Pismo& f, double x, double y, double wysrodkujW = -1) {
         double yl = y + f.wzniesienie();
         for (const QString& l : linie) {
