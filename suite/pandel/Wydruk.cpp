@@ -1,31 +1,31 @@
 #include "suite/pandel/Wydruk.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDate>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPen>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
-#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "suite/pandel/PlikPdf.h"
 #include "suite/pandel/UstawieniaWydruku.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/Komunikaty.h"
@@ -36,104 +36,102 @@ namespace pandel {
 
 namespace {
 
+// The layout is in points, from the top left corner of the page's printable area.
 constexpr double MarginesMm = 12;
 constexpr double SzerokoscA4Mm = 210;
 // Body text is never smaller; headings are larger.
 constexpr double PunktyTabeli = 8;
-constexpr int RozdzielczoscPdf = 600;
 // A text column is not narrowed below this many characters to make a table fit, unless its texts are
 // shorter.
 constexpr int NajwezszaKolumnaZnakow = 10;
 constexpr int WygodnaKolumnaZnakow = 24;
+// The room on either side of a cell's text.
+constexpr double OdstepKomorki = 2.5;
 
-// DejaVu Sans carries every Polish letter and may be embedded.
-QFont czcionka(double punkty, bool pogrubiona = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(punkty);
-    f.setBold(pogrubiona);
-    return f;
-}
+// A face of the printouts' font at a size, measured in points character by character: a text is
+// drawn exactly as wide as it is measured.
+struct Pismo {
+    const pdf::Kroj* kroj;
+    double punkty;
+
+    double szerokosc(QStringView t) const { return kroj->szerokosc(t) * punkty; }
+    double szerokosc(std::string_view t) const { return kroj->szerokosc(t) * punkty; }
+    double linia() const { return kroj->linia() * punkty; }
+    double wzniesienie() const { return kroj->wzniesienie() * punkty; }
+    double zejscie() const { return kroj->zejscie() * punkty; }
+};
+
+Pismo pismo(double punkty, bool pogrubione = false) { return {&pdf::kroj(pogrubione), punkty}; }
 
 QString q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
-double pt(double punkty, const QPaintDevice& d) { return punkty * d.logicalDpiY() / 72.0; }
-
-// The lines a text takes in a width: broken between words, and inside a word longer than the width.
-QStringList zawin(const QString& tekst, const QFont& f, double szerokosc, QPaintDevice& d) {
-    if (tekst.isEmpty()) return {QString()};
-    QTextLayout uklad(tekst, f, &d);
-    QTextOption opcje;
-    opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    uklad.setTextOption(opcje);
+// The lines a text takes in a width: broken at its line breaks, between words (or after a hyphen
+// inside a word) and, inside a word longer than the width, anywhere.
+QStringList zawin(const QString& tekst, const Pismo& p, double szerokosc) {
     QStringList linie;
-    uklad.beginLayout();
-    for (QTextLine l = uklad.createLine(); l.isValid(); l = uklad.createLine()) {
-        l.setLineWidth(std::max(szerokosc, 1.0));
-        linie << tekst.mid(l.textStart(), l.textLength()).trimmed();
+    const QStringView t(tekst);
+    const double granica = std::max(szerokosc, 1.0) / p.punkty;
+    auto dodaj = [&](qsizetype a, qsizetype b) { linie << t.mid(a, b - a).trimmed().toString(); };
+    for (qsizetype akapit = 0;;) {
+        qsizetype koniec = tekst.indexOf(QLatin1Char('\n'), akapit);
+        if (koniec < 0) koniec = t.size();
+        // Greedily: the last place to break and the width up to it.
+        qsizetype poczatek = akapit, przerwa = -1;
+        double w = 0, wPrzerwy = 0;
+        for (qsizetype i = akapit; i < koniec;) {
+            const qsizetype tu = i;
+            const char32_t c = pdf::nastepnyZnak(t, i);
+            const double s = p.kroj->znak(c).szerokosc;
+            if (c == U' ') {  // blanks hang past the edge
+                w += s;
+                przerwa = i;
+                wPrzerwy = w;
+                continue;
+            }
+            if (w + s > granica && tu > poczatek) {
+                if (przerwa > poczatek) {
+                    dodaj(poczatek, przerwa);
+                    poczatek = przerwa;
+                    w -= wPrzerwy;
+                }
+                if (w + s > granica && tu > poczatek) {
+                    dodaj(poczatek, tu);
+                    poczatek = tu;
+                    w = 0;
+                }
+                przerwa = -1;
+            }
+            w += s;
+            if (c == U'-' && tu > poczatek && i < koniec && t[i] != QLatin1Char(' ') && !t[i].isDigit()) {
+                przerwa = i;
+                wPrzerwy = w;
+            }
+        }
+        dodaj(poczatek, koniec);
+        if (koniec >= t.size()) break;
+        akapit = koniec + 1;
     }
-    uklad.endLayout();
     return linie;
 }
 
-// The widths of texts in the table's two fonts on one device, each distinct text shaped once: the
-// columns are measured with them and a cell that fits its column is not laid out again.
-class Szerokosci {
-public:
-    explicit Szerokosci(QPaintDevice& d)
-        : d_(d), czcionki_{czcionka(PunktyTabeli), czcionka(PunktyTabeli, true)}, zwykla_(czcionki_[0], &d),
-          gruba_(czcionki_[1], &d) {}
-
-    double tekstu(const QString& tekst, bool pogrubiona) {
-        QHash<QString, double>& znane = pogrubiona ? grube_ : zwykle_;
-        if (auto it = znane.constFind(tekst); it != znane.cend()) return *it;
-        const double s = (pogrubiona ? gruba_ : zwykla_).horizontalAdvance(tekst);
-        znane.insert(tekst, s);
-        return s;
+// The widest word of a text.
+double najdluzszegoSlowa(std::string_view tekst, const Pismo& p) {
+    double s = 0;
+    for (size_t a = 0; a < tekst.size();) {
+        const size_t b = std::min(tekst.find(' ', a), tekst.size());
+        s = std::max(s, p.szerokosc(tekst.substr(a, b - a)));
+        a = b + 1;
     }
+    return s;
+}
 
-    // The widest word of a text.
-    double najdluzszegoSlowa(const QString& tekst, bool pogrubiona) {
-        if (!tekst.contains(QLatin1Char(' '))) return tekstu(tekst, pogrubiona);
-        double s = 0;
-        for (const QString& slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) s = std::max(s, tekstu(slowo, pogrubiona));
-        return s;
-    }
-
-    // A one-line text shaped in a table font, its baseline at 0 and its left edge at 0: the glyphs the
-    // painter would lay out for it. Texts that repeat (amounts, dates) are shaped once.
-    const QList<QGlyphRun>& ksztalt(const QString& tekst, bool pogrubiona) {
-        QHash<QString, QList<QGlyphRun>>& znane = ksztalty_[pogrubiona];
-        if (auto it = znane.constFind(tekst); it != znane.cend()) return *it;
-        // Bounded: a long register has many texts met once.
-        if (znane.size() >= 100000) znane.clear();
-        QTextLayout uklad(tekst, czcionki_[pogrubiona], &d_);
-        QTextOption opcje;
-        opcje.setWrapMode(QTextOption::NoWrap);
-        uklad.setTextOption(opcje);
-        uklad.beginLayout();
-        QTextLine linia = uklad.createLine();
-        uklad.endLayout();
-        QList<QGlyphRun> przebiegi;
-        if (linia.isValid()) {
-            linia.setPosition(QPointF(0, 0));
-            const double wzniesienie = linia.ascent();
-            przebiegi = linia.glyphRuns();
-            for (QGlyphRun& g : przebiegi) {
-                QList<QPointF> polozenia = g.positions();
-                for (QPointF& pp : polozenia) pp.ry() -= wzniesienie;
-                g.setPositions(polozenia);
-            }
-        }
-        return *znane.insert(tekst, przebiegi);
-    }
-
-private:
-    QPaintDevice& d_;
-    const QFont czcionki_[2];
-    QFontMetricsF zwykla_, gruba_;
-    QHash<QString, double> zwykle_, grube_;
-    QHash<QString, QList<QGlyphRun>> ksztalty_[2];
-};
+// A text without the blanks at its ends.
+std::string_view bezOdstepow(std::string_view t) {
+    constexpr std::string_view odstepy = " \t\r\n\v\f";
+    const size_t a = t.find_first_not_of(odstepy);
+    if (a == std::string_view::npos) return {};
+    return t.substr(a, t.find_last_not_of(odstepy) - a + 1);
+}
 
 // How wide a column may be: the least width at which its texts wrap sensibly (amounts never wrap) and
 // the width at which nothing wraps and the column has the characters it asks for; both with the cell's room on either side.
@@ -144,22 +142,21 @@ struct Miara {
     double wygodnie = 0;
 };
 
-double odstepKomorki(const QPaintDevice& d) { return pt(2.5, d); }
-
-std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d, Szerokosci& sz) {
-    const double znak = sz.tekstu(QStringLiteral("0"), false);
-    const double odstep = 2 * odstepKomorki(d);
+std::vector<Miara> miaryKolumn(const Raport& r) {
+    const Pismo zwykle = pismo(PunktyTabeli), grube = pismo(PunktyTabeli, true);
+    const double znak = zwykle.szerokosc(u"0");
+    const double odstep = 2 * OdstepKomorki;
     std::vector<Miara> miary;
     for (size_t i = 0; i < r.kolumny.size(); ++i) {
         double komorka = 0, slowoKomorki = 0, naglowek = 0, slowoNaglowka = 0;
-        for (const auto& linia : r.kolumny[i].naglowek) {
-            naglowek = std::max(naglowek, sz.tekstu(q(linia), true));
-            slowoNaglowka = std::max(slowoNaglowka, sz.najdluzszegoSlowa(q(linia), true));
+        for (const std::string& linia : r.kolumny[i].naglowek) {
+            naglowek = std::max(naglowek, grube.szerokosc(std::string_view(linia)));
+            slowoNaglowka = std::max(slowoNaglowka, najdluzszegoSlowa(linia, grube));
         }
-        auto zmierz = [&](const std::string& tekst, bool pogrubiony) {
-            const QString t = q(tekst);
-            komorka = std::max(komorka, sz.tekstu(t, pogrubiony));
-            slowoKomorki = std::max(slowoKomorki, sz.najdluzszegoSlowa(t, pogrubiony));
+        auto zmierz = [&](std::string_view t, bool pogrubiony) {
+            const Pismo& p = pogrubiony ? grube : zwykle;
+            komorka = std::max(komorka, p.szerokosc(t));
+            slowoKomorki = std::max(slowoKomorki, najdluzszegoSlowa(t, p));
         };
         for (const auto& w : r.wiersze)
             if (i < w.size()) zmierz(w[i], false);
@@ -179,8 +176,8 @@ std::vector<Miara> miaryKolumn(const Raport& r, QPaintDevice& d, Szerokosci& sz)
     return miary;
 }
 
-QPageLayout ukladStrony(const std::vector<Miara>& miary, QPaintDevice& d) {
-    const double pionowa = (SzerokoscA4Mm - 2 * MarginesMm) / 25.4 * d.logicalDpiX();
+QPageLayout ukladStrony(const std::vector<Miara>& miary) {
+    const double pionowa = (SzerokoscA4Mm - 2 * MarginesMm) / 25.4 * 72;
     double naturalnie = 0;
     for (const auto& m : miary) naturalnie += m.naturalnie;
     const bool pozioma = naturalnie > pionowa;
@@ -263,22 +260,17 @@ std::vector<CzescTabeli> czesciTabeli(const Raport& r, const std::vector<Miara>&
     return czesci;
 }
 
-// The layout of a report on the pages of a device. A pass without a painter only counts the pages, so
-// the footer of the painting pass can say how many there are.
+// The layout of a report on pages of a size. A pass without a drawing only counts the pages, so the
+// footer of the drawing pass can say how many there are.
 class Sklad {
 public:
-    Sklad(const Raport& r, QPagedPaintDevice& d, const std::vector<Miara>& miary, Szerokosci& sz)
-        : r_(r), d_(d), sz_(sz), szer_(d.width()), wys_(d.height()), zwykla_(czcionka(PunktyTabeli)),
-          gruba_(czcionka(PunktyTabeli, true)) {
+    Sklad(const Raport& r, QSizeF obszar, const std::vector<Miara>& miary)
+        : r_(r), szer_(obszar.width()), wys_(obszar.height()), zwykla_(pismo(PunktyTabeli)),
+          gruba_(pismo(PunktyTabeli, true)) {
         if (!r_.kolumny.empty()) czesci_ = czesciTabeli(r_, miary, szer_);
-        QFontMetricsF tabela(czcionka(PunktyTabeli), &d_);
-        odstep_ = odstepKomorki(d_);
-        linia_ = tabela.lineSpacing();
-        wzniesienie_ = tabela.ascent();
-        wzniesienieGrubej_ = QFontMetricsF(czcionka(PunktyTabeli, true), &d_).ascent();
-        const QFontMetricsF stopka(czcionka(PunktyTabeli), &d_);
-        stopka_ = stopka.lineSpacing() * 1.8;
-        glowka_ = stopka.lineSpacing() * 2;
+        linia_ = zwykla_.linia();
+        stopka_ = linia_ * 1.8;
+        glowka_ = linia_ * 2;
         data_ = r_.dataWydruku.empty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : q(r_.dataWydruku);
     }
 
@@ -287,15 +279,15 @@ public:
     // Called after every row laid out.
     std::function<void()> poWierszu;
 
-    // Lays the report out, painting when given a painter; gives the number of pages.
-    int przebieg(QPainter* p, int stron) {
+    // Lays the report out, drawing when given where; gives the number of pages.
+    int przebieg(pdf::Rysownik* p, int stron) {
         p_ = p;
         stron_ = stron;
         strona_ = 1;
         glowka();
-        blok(r_.tytul, czcionka(14, true));
-        if (!r_.podtytul.empty()) blok(r_.podtytul, czcionka(11));
-        y_ += pt(8);
+        blok(r_.tytul, pismo(14, true));
+        if (!r_.podtytul.empty()) blok(r_.podtytul, pismo(11));
+        y_ += 8;
         pola();
         for (size_t c = 0; c < czesci_.size(); ++c) tabela(c);
         podpisy();
@@ -304,13 +296,12 @@ public:
     }
 
 private:
-    double pt(double punkty) const { return pandel::pt(punkty, d_); }
     double dol() const { return wys_ - stopka_; }
 
     void nowaStrona() {
-        rysujStrone();
+        rysujKreski();
         stopka();
-        if (p_) d_.newPage();
+        if (p_) p_->nowaStrona();
         ++strona_;
         glowka();
     }
@@ -321,39 +312,52 @@ private:
     }
 
     // Where a page's content begins, below its head.
-    double gora() const { return glowka_ + pt(6); }
+    double gora() const { return glowka_ + 6; }
+
+    // One line of text from the left end of its baseline.
+    void napis(const Pismo& f, double x, double y, std::string_view t) {
+        if (!t.empty()) p_->tekst(*f.kroj, f.punkty, x, y, t);
+    }
+    void napis(const Pismo& f, double x, double y, const QString& t) {
+        if (t.isEmpty()) return;
+        const QByteArray utf8 = t.toUtf8();
+        napis(f, x, y, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    }
+
+    // Lines one below the other, the first one's top at y: each from x, or centred in the width
+    // that begins at x when one is given.
+    void linieTekstu(const QStringList& linie, const Pismo& f, double x, double y, double wysrodkujW = -1) {
+        double yl = y + f.wzniesienie();
+        for (const QString& l : linie) {
+            napis(f, wysrodkujW < 0 ? x : x + (wysrodkujW - f.szerokosc(l)) / 2, yl, l);
+            yl += f.linia();
+        }
+    }
 
     // The head of every page: the firm on the left, the period and the date of printing on the right.
     void glowka() {
         y_ = gora();
         if (!p_) return;
-        const QRectF miejsce(0, 0, szer_, glowka_ - pt(4));
-        p_->setPen(QPen(Qt::black, pt(0.5)));
-        p_->setFont(czcionka(PunktyTabeli, true));
-        p_->drawText(miejsce, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, q(r_.firma));
-        p_->setFont(czcionka(PunktyTabeli));
+        const double dolTekstu = glowka_ - 4;
+        napis(gruba_, 0, dolTekstu - gruba_.zejscie(), q(r_.firma));
         QString prawa = q(r_.okres);
         prawa += (prawa.isEmpty() ? QString() : QStringLiteral("     ")) + QStringLiteral("Data wydruku: ") + data_;
-        p_->drawText(miejsce, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, prawa);
-        p_->drawLine(QPointF(0, glowka_ - pt(2)), QPointF(szer_, glowka_ - pt(2)));
+        napis(zwykla_, szer_ - zwykla_.szerokosc(prawa), dolTekstu - zwykla_.zejscie(), prawa);
+        const QLineF kreska(0, glowka_ - 2, szer_, glowka_ - 2);
+        p_->linie(&kreska, 1, 0.5);
     }
 
     void stopka() {
         if (!p_) return;
-        const QRectF miejsce(0, wys_ - stopka_, szer_, stopka_);
-        p_->setFont(czcionka(PunktyTabeli));
-        p_->drawText(miejsce, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                     QStringLiteral("Strona %1 z %2").arg(strona_).arg(stron_));
+        const QString t = QStringLiteral("Strona %1 z %2").arg(strona_).arg(stron_);
+        napis(zwykla_, szer_ - zwykla_.szerokosc(t), wys_ - zwykla_.zejscie(), t);
     }
 
-    void blok(const std::string& tekst, const QFont& f) {
-        const int flagi = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const double h = QFontMetricsF(f, &d_).boundingRect(QRectF(0, 0, szer_, wys_), flagi, q(tekst)).height();
+    void blok(const std::string& tekst, const Pismo& f) {
+        const QStringList linie = zawin(q(tekst), f, szer_);
+        const double h = static_cast<double>(linie.size()) * f.linia();
         zmiesc(h);
-        if (p_) {
-            p_->setFont(f);
-            p_->drawText(QRectF(0, y_, szer_, h), flagi, q(tekst));
-        }
+        if (p_) linieTekstu(linie, f, 0, y_);
         y_ += h;
     }
 
@@ -366,27 +370,24 @@ private:
         }
         if (pola.empty()) return;
         const double punkty = r_.kolumny.empty() ? 10 : 9;
-        const QFont etykieta = czcionka(punkty, true), wartosc = czcionka(punkty);
-        QFontMetricsF me(etykieta, &d_), mw(wartosc, &d_);
+        const Pismo etykieta = pismo(punkty, true), wartosc = pismo(punkty);
         double szerEtykiety = 0;
-        for (const auto& p : pola) szerEtykiety = std::max(szerEtykiety, me.horizontalAdvance(q(p.etykieta + ":")));
-        szerEtykiety = std::min(szerEtykiety + pt(punkty), szer_ * 0.45);
+        for (const auto& p : pola) szerEtykiety = std::max(szerEtykiety, etykieta.szerokosc(q(p.etykieta + ":")));
+        szerEtykiety = std::min(szerEtykiety + punkty, szer_ * 0.45);
         const double szerWartosci = szer_ - szerEtykiety;
-        const int flagi = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         for (const auto& p : pola) {
-            const QString e = q(p.etykieta + ":"), w = q(p.wartosc);
-            const double h = std::max(me.boundingRect(QRectF(0, 0, szerEtykiety, wys_), flagi, e).height(),
-                                      mw.boundingRect(QRectF(0, 0, szerWartosci, wys_), flagi, w).height());
+            const QStringList e = zawin(q(p.etykieta + ":"), etykieta, szerEtykiety);
+            const QStringList w = zawin(q(p.wartosc), wartosc, szerWartosci);
+            const double h = std::max(static_cast<double>(e.size()) * etykieta.linia(),
+                                      static_cast<double>(w.size()) * wartosc.linia());
             zmiesc(h);
             if (p_) {
-                p_->setFont(etykieta);
-                p_->drawText(QRectF(0, y_, szerEtykiety, h), flagi, e);
-                p_->setFont(wartosc);
-                p_->drawText(QRectF(szerEtykiety, y_, szerWartosci, h), flagi, w);
+                linieTekstu(e, etykieta, 0, y_);
+                linieTekstu(w, wartosc, szerEtykiety, y_);
             }
-            y_ += h + pt(punkty) * 0.35;
+            y_ += h + punkty * 0.35;
         }
-        y_ += pt(8);
+        y_ += 8;
     }
 
     // One part of the table: its headings and every row, the rows flowing over pages with the headings
@@ -395,13 +396,12 @@ private:
         const CzescTabeli& cz = czesci_[c];
         if (c > 0) {
             nowaStrona();
-            blok("Tabela, część " + std::to_string(c + 1) + " z " + std::to_string(czesci_.size()),
-                 czcionka(PunktyTabeli, true));
-            y_ += pt(4);
+            blok("Tabela, część " + std::to_string(c + 1) + " z " + std::to_string(czesci_.size()), gruba_);
+            y_ += 4;
         }
         const auto naglowki = liniiNaglowka(cz);
         const double wysNaglowka = wysokosc(naglowki);
-        const auto pierwszy = r_.wiersze.empty() ? std::vector<QStringList>{} : linieWiersza(cz, r_.wiersze.front(), false);
+        const auto pierwszy = r_.wiersze.empty() ? std::vector<Komorka>{} : linieWiersza(cz, r_.wiersze.front(), false);
         zmiesc(wysNaglowka + wysokosc(pierwszy));
         naglowek(cz, naglowki, wysNaglowka);
         // The totals row is not left alone on a page: the last row goes over with it.
@@ -411,61 +411,66 @@ private:
             if (poWierszu) poWierszu();
         }
         if (r_.suma) wiersz(cz, naglowki, wysNaglowka, *r_.suma, true);
-        rysujStrone();
-        y_ += pt(6);
+        rysujKreski();
+        y_ += 6;
     }
 
-    double wysokosc(const std::vector<QStringList>& komorki) const {
+    // The lines of a cell: a text that fits on one line is itself, in the report's text; one that
+    // wraps, its lines.
+    struct Komorka {
+        std::string_view jedna;
+        QStringList linie;
+
+        qsizetype linii() const { return linie.isEmpty() ? 1 : linie.size(); }
+    };
+
+    double wysokosc(const std::vector<Komorka>& komorki) const {
         qsizetype linii = 1;
-        for (const auto& k : komorki) linii = std::max(linii, k.size());
-        return static_cast<double>(linii) * linia_ + 2 * pt(1.5);
+        for (const auto& k : komorki) linii = std::max(linii, k.linii());
+        return static_cast<double>(linii) * linia_ + 2 * 1.5;
     }
 
-    std::vector<QStringList> liniiNaglowka(const CzescTabeli& cz) {
-        std::vector<QStringList> wynik;
+    std::vector<Komorka> liniiNaglowka(const CzescTabeli& cz) {
+        std::vector<Komorka> wynik;
         for (size_t j = 0; j < cz.kolumny.size(); ++j) {
             QStringList linie;
             for (const auto& l : r_.kolumny[cz.kolumny[j]].naglowek)
-                linie << zawin(q(l), czcionka(PunktyTabeli, true), cz.szerokosci[j] - 2 * odstep_, d_);
-            wynik.push_back(linie);
+                linie << zawin(q(l), gruba_, cz.szerokosci[j] - 2 * OdstepKomorki);
+            wynik.push_back({{}, linie});
         }
         return wynik;
     }
 
-    std::vector<QStringList> linieWiersza(const CzescTabeli& cz, const WierszRaportu& w, bool pogrubiony) {
-        std::vector<QStringList> wynik;
+    std::vector<Komorka> linieWiersza(const CzescTabeli& cz, const WierszRaportu& w, bool pogrubiony) {
+        const Pismo& f = pogrubiony ? gruba_ : zwykla_;
+        std::vector<Komorka> wynik(cz.kolumny.size());
         for (size_t j = 0; j < cz.kolumny.size(); ++j) {
             const size_t k = cz.kolumny[j];
-            const QString t = k < w.size() ? q(w[k]) : QString();
-            const double szerokosc = cz.szerokosci[j] - 2 * odstep_;
+            const std::string_view t = k < w.size() ? std::string_view(w[k]) : std::string_view();
+            const double szerokosc = cz.szerokosci[j] - 2 * OdstepKomorki;
             // A one-line text that fits as a whole is its only line.
-            if (!t.isEmpty() && !t.contains(QLatin1Char('\n')) && sz_.tekstu(t, pogrubiony) <= szerokosc)
-                wynik.push_back({t.trimmed()});
+            if (!t.empty() && t.find('\n') == std::string_view::npos && f.szerokosc(t) <= szerokosc)
+                wynik[j].jedna = bezOdstepow(t);
             else
-                wynik.push_back(zawin(t, czcionka(PunktyTabeli, pogrubiony), szerokosc, d_));
+                wynik[j].linie = zawin(q(std::string(t)), f, szerokosc);
         }
         return wynik;
     }
 
-    void naglowek(const CzescTabeli& cz, const std::vector<QStringList>& linie, double h) {
+    void naglowek(const CzescTabeli& cz, const std::vector<Komorka>& linie, double h) {
         if (p_) {
-            rysujStrone();
-            p_->setFont(gruba_);
-            p_->setPen(QPen(Qt::black, pt(0.5)));
+            rysujKreski();
             double x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
-                QRectF komorka(x, y_, cz.szerokosci[j], h);
-                p_->fillRect(komorka, QColor(225, 225, 225));
-                p_->drawRect(komorka);
-                p_->drawText(komorka.adjusted(odstep_, pt(1.5), -odstep_, 0), Qt::AlignHCenter | Qt::AlignTop,
-                             linie[j].join(QLatin1Char('\n')));
+                p_->komorka(QRectF(x, y_, cz.szerokosci[j], h), 0.5);
+                linieTekstu(linie[j].linie, gruba_, x + OdstepKomorki, y_ + 1.5, cz.szerokosci[j] - 2 * OdstepKomorki);
                 x += cz.szerokosci[j];
             }
         }
         y_ += h;
     }
 
-    void wiersz(const CzescTabeli& cz, const std::vector<QStringList>& naglowki, double wysNaglowka,
+    void wiersz(const CzescTabeli& cz, const std::vector<Komorka>& naglowki, double wysNaglowka,
                 const WierszRaportu& w, bool pogrubiony, double zaNim = 0) {
         const auto linie = linieWiersza(cz, w, pogrubiony);
         const double h = wysokosc(linie);
@@ -474,30 +479,26 @@ private:
             naglowek(cz, naglowki, wysNaglowka);
         }
         if (p_) {
-            // The rules of a page's rows go in one stroke when the page ends; a bold row's at once, over
-            // those before it.
-            if (pogrubiony) rysujStrone();
+            // The rules of a page's rows go in one stroke when the page ends, the columns' rules each
+            // one line down the rows; a bold row's at once, over those before it.
+            if (pogrubiony) rysujKreski();
+            if (!pionowe_) pionowe_ = Pionowe{&cz, y_, y_};
+            pionowe_->dol = y_ + h;
+            const double prawy = std::accumulate(cz.szerokosci.begin(), cz.szerokosci.end(), 0.0);
+            kreski_.emplace_back(QPointF(0, y_ + h), QPointF(prawy, y_ + h));
+            if (pogrubiony) kreski_.emplace_back(QPointF(0, y_), QPointF(prawy, y_));
+            if (pogrubiony) rysujKreski(0.8);
+            // Each line from its baseline, placed by the width measured.
+            const Pismo& f = pogrubiony ? gruba_ : zwykla_;
             double x = 0;
-            kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
-            for (double s : cz.szerokosci) {
-                x += s;
-                kreski_.emplace_back(QPointF(x, y_), QPointF(x, y_ + h));
-            }
-            kreski_.emplace_back(QPointF(0, y_ + h), QPointF(x, y_ + h));
-            if (pogrubiony) kreski_.emplace_back(QPointF(0, y_), QPointF(x, y_));
-            if (pogrubiony) rysujKreski(pt(0.8));
-            // Each line from its baseline, placed by the width already measured.
-            const double wzniesienie = pogrubiony ? wzniesienieGrubej_ : wzniesienie_;
-            x = 0;
             for (size_t j = 0; j < cz.kolumny.size(); ++j) {
                 const bool doPrawej = r_.kolumny[cz.kolumny[j]].wyrownanie == Wyrownanie::DoPrawej;
-                double yl = y_ + pt(1.5);
-                for (const QString& l : linie[j]) {
-                    if (!l.isEmpty()) {
-                        const double xl = doPrawej ? x + cz.szerokosci[j] - odstep_ - sz_.tekstu(l, pogrubiony) : x + odstep_;
-                        dodajTekst(QPointF(xl, yl + wzniesienie), l, pogrubiony);
-                    }
-                    yl += linia_;
+                const double yl = y_ + 1.5 + f.wzniesienie(), prawy = x + cz.szerokosci[j] - OdstepKomorki;
+                if (linie[j].linie.isEmpty())
+                    napis(f, doPrawej ? prawy - f.szerokosc(linie[j].jedna) : x + OdstepKomorki, yl, linie[j].jedna);
+                for (qsizetype i = 0; i < linie[j].linie.size(); ++i) {
+                    const QString& l = linie[j].linie[i];
+                    napis(f, doPrawej ? prawy - f.szerokosc(l) : x + OdstepKomorki, yl + static_cast<double>(i) * linia_, l);
                 }
                 x += cz.szerokosci[j];
             }
@@ -505,85 +506,132 @@ private:
         y_ += h;
     }
 
-    // A line of a row's text from its baseline, painted with the rest of the page's.
-    void dodajTekst(QPointF linia, const QString& tekst, bool pogrubiony) {
-        for (const QGlyphRun& g : sz_.ksztalt(tekst, pogrubiony)) {
-            auto it = std::find_if(tekst_.begin(), tekst_.end(), [&](const Glify& t) { return t.czcionka == g.rawFont(); });
-            if (it == tekst_.end()) it = tekst_.insert(tekst_.end(), Glify{g.rawFont(), {}, {}});
-            it->indeksy += g.glyphIndexes();
-            for (const QPointF& pp : g.positions()) it->polozenia.push_back(pp + linia);
-        }
-    }
-
-    // The rows' rules and then their text gathered so far on the page.
-    void rysujStrone() {
-        rysujKreski();
-        if (!p_) return;
-        for (Glify& t : tekst_) {
-            QGlyphRun g;
-            g.setRawFont(t.czcionka);
-            g.setGlyphIndexes(t.indeksy);
-            g.setPositions(t.polozenia);
-            p_->drawGlyphRun(QPointF(0, 0), g);
-        }
-        tekst_.clear();
-    }
-
     // The rules gathered so far, in one stroke of a pen of the width.
-    void rysujKreski(double szerokosc = -1) {
-        if (!p_ || kreski_.empty()) return;
-        p_->setPen(QPen(Qt::black, szerokosc < 0 ? pt(0.3) : szerokosc));
-        p_->drawLines(kreski_.data(), static_cast<int>(kreski_.size()));
+    void rysujKreski(double szerokosc = 0.3) {
+        if (!p_) return;
+        if (pionowe_) {
+            double x = 0;
+            kreski_.emplace_back(QPointF(x, pionowe_->gora), QPointF(x, pionowe_->dol));
+            for (double s : pionowe_->czesc->szerokosci) {
+                x += s;
+                kreski_.emplace_back(QPointF(x, pionowe_->gora), QPointF(x, pionowe_->dol));
+            }
+            pionowe_.reset();
+        }
+        if (kreski_.empty()) return;
+        p_->linie(kreski_.data(), kreski_.size(), szerokosc);
         kreski_.clear();
     }
 
     // The signature boxes of a form side by side: room to sign above a dotted line, the caption below.
     void podpisy() {
         if (r_.podpisy.empty()) return;
-        const double h = pt(56);
-        y_ += pt(16);
+        const double h = 56;
+        y_ += 16;
         zmiesc(h);
         if (p_) {
-            rysujStrone();
+            rysujKreski();
             const double szer = szer_ / static_cast<double>(r_.podpisy.size());
-            p_->setFont(zwykla_);
             for (size_t i = 0; i < r_.podpisy.size(); ++i) {
                 const double x = szer * static_cast<double>(i);
-                const double kreska = y_ + pt(36);
-                p_->setPen(QPen(Qt::black, pt(0.5), Qt::DotLine));
-                p_->drawLine(QPointF(x + pt(10), kreska), QPointF(x + szer - pt(10), kreska));
-                p_->setPen(QPen(Qt::black, pt(0.5)));
-                p_->drawText(QRectF(x, kreska + pt(2), szer, h - pt(38)), Qt::AlignHCenter | Qt::AlignTop,
-                             q(r_.podpisy[i]) + QStringLiteral("\n(data i podpis)"));
+                const double kreska = y_ + 36;
+                const QLineF linia(x + 10, kreska, x + szer - 10, kreska);
+                p_->linie(&linia, 1, 0.5, true);
+                QStringList linie = q(r_.podpisy[i]).split(QLatin1Char('\n'));
+                linie << QStringLiteral("(data i podpis)");
+                linieTekstu(linie, zwykla_, x, kreska + 2, szer);
             }
         }
         y_ += h;
     }
 
     const Raport& r_;
-    QPagedPaintDevice& d_;
-    Szerokosci& sz_;
     const double szer_, wys_;
+    const Pismo zwykla_, gruba_;
     std::vector<CzescTabeli> czesci_;
-    double odstep_ = 0, linia_ = 0, stopka_ = 0, glowka_ = 0, wzniesienie_ = 0, wzniesienieGrubej_ = 0;
-    const QFont zwykla_, gruba_;
+    double linia_ = 0, stopka_ = 0, glowka_ = 0;
     std::vector<QLineF> kreski_;
-    // The glyphs of the rows' text on the page, by font.
+    // The rows drawn since the rules were last stroked, whose columns' rules are still to draw.
+    struct Pionowe {
+        const CzescTabeli* czesc;
+        double gora, dol;
+    };
+    std::optional<Pionowe> pionowe_;
+    QString data_;
+    pdf::Rysownik* p_ = nullptr;
+    int stron_ = 0, strona_ = 1;
+    double y_ = 0;
+};
+
+// Draws on a printer or its preview through a painter set to points, with the glyphs and advances the
+// layout measured; the text of a page goes in one glyph run per font and size.
+class RysownikMalarza : public pdf::Rysownik {
+public:
+    RysownikMalarza(QPainter& p, QPagedPaintDevice& d) : p_(p), d_(d) {}
+    ~RysownikMalarza() override { wypchnij(); }
+
+    void tekst(const pdf::Kroj& k, double punkty, double x, double y, std::string_view t) override {
+        auto it = std::find_if(tekst_.begin(), tekst_.end(), [&](const Glify& g) { return g.kroj == &k && g.punkty == punkty; });
+        if (it == tekst_.end()) {
+            QRawFont f = k.surowa();
+            f.setPixelSize(punkty);
+            it = tekst_.insert(tekst_.end(), Glify{&k, punkty, f, {}, {}});
+        }
+        for (size_t i = 0; i < t.size();) {
+            const pdf::Kroj::Znak z = k.znak(pdf::nastepnyZnak(t, i));
+            it->indeksy.push_back(z.glif);
+            it->polozenia.push_back(QPointF(x, y));
+            x += z.szerokosc * punkty;
+        }
+    }
+
+    void linie(const QLineF* l, size_t ile, double grubosc, bool kropkowane) override {
+        p_.setPen(QPen(Qt::black, grubosc, kropkowane ? Qt::DotLine : Qt::SolidLine));
+        p_.drawLines(l, static_cast<int>(ile));
+    }
+
+    void komorka(const QRectF& r, double grubosc) override {
+        wypchnij();
+        p_.fillRect(r, QColor(225, 225, 225));
+        p_.setPen(QPen(Qt::black, grubosc));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(r);
+    }
+
+    void nowaStrona() override {
+        wypchnij();
+        d_.newPage();
+    }
+
+private:
+    void wypchnij() {
+        for (Glify& t : tekst_) {
+            QGlyphRun g;
+            g.setRawFont(t.czcionka);
+            g.setGlyphIndexes(t.indeksy);
+            g.setPositions(t.polozenia);
+            p_.drawGlyphRun(QPointF(0, 0), g);
+        }
+        tekst_.clear();
+    }
+
+    QPainter& p_;
+    QPagedPaintDevice& d_;
     struct Glify {
+        const pdf::Kroj* kroj;
+        double punkty;
         QRawFont czcionka;
         QList<quint32> indeksy;
         QList<QPointF> polozenia;
     };
     std::vector<Glify> tekst_;
-    QString data_;
-    QPainter* p_ = nullptr;
-    int stron_ = 0, strona_ = 1;
-    double y_ = 0;
 };
 
-bool rysuj(const Raport& r, QPagedPaintDevice& d, const std::vector<Miara>& miary, Szerokosci& sz,
-           bool zPostepem = false) {
-    Sklad sklad(r, d, miary, sz);
+// Lays the report out on pages of the size twice: to count the pages, then drawing them as maluj
+// says; gives what maluj gives.
+bool rysuj(const Raport& r, QSizeF obszar, const std::vector<Miara>& miary, bool zPostepem,
+           const std::function<bool(Sklad&, int)>& maluj) {
+    Sklad sklad(r, obszar, miary);
     // A long table shows its progress over both passes, the rest of the program repainting meanwhile.
     std::optional<velmor::OknoPostepu> postep;
     if (zPostepem && sklad.wierszy() > 0) {
@@ -595,27 +643,34 @@ bool rysuj(const Raport& r, QPagedPaintDevice& d, const std::vector<Miara>& miar
         };
     }
     const int stron = sklad.przebieg(nullptr, 0);
-    QPainter p;
-    if (!p.begin(&d)) return false;
-    sklad.przebieg(&p, stron);
-    return p.end();
+    return maluj(sklad, stron);
+}
+
+bool rysujNaDrukarce(const Raport& r, QPrinter& d) {
+    const QSizeF obszar = d.pageLayout().paintRect(QPageLayout::Point).size();
+    return rysuj(r, obszar, miaryKolumn(r), false, [&](Sklad& sklad, int stron) {
+        QPainter p;
+        if (!p.begin(&d)) return false;
+        p.scale(d.logicalDpiX() / 72.0, d.logicalDpiY() / 72.0);
+        {
+            RysownikMalarza m(p, d);
+            sklad.przebieg(&m, stron);
+        }
+        return p.end();
+    });
 }
 
 runtime::Status pisz(const Raport& r, QFile& plik) {
-    {
-        QPdfWriter pdf(&plik);
-        pdf.setResolution(RozdzielczoscPdf);
-        pdf.setTitle(q(r.tytul));
-        Szerokosci sz(pdf);
-        const auto miary = miaryKolumn(r, pdf, sz);
-        pdf.setPageLayout(ukladStrony(miary, pdf));
-        if (!rysuj(r, pdf, miary, sz, true)) {
-            plik.remove();
-            return runtime::Blad{"Nie można utworzyć wydruku w pliku " + plik.fileName().toStdString() + "."};
-        }
-    }
+    const auto miary = miaryKolumn(r);
+    const QPageLayout uklad = ukladStrony(miary);
+    const QRectF strona = uklad.fullRect(QPageLayout::Point), obszar = uklad.paintRect(QPageLayout::Point);
+    const bool zapisany = rysuj(r, obszar.size(), miary, true, [&](Sklad& sklad, int stron) {
+        pdf::PlikPdf pdf(plik, q(r.tytul), strona.size(), obszar.topLeft());
+        sklad.przebieg(&pdf, stron);
+        return pdf.zakoncz();
+    });
     plik.close();
-    if (plik.error() != QFileDevice::NoError) {
+    if (!zapisany || plik.error() != QFileDevice::NoError) {
         const std::string powod = plik.errorString().toStdString();
         plik.remove();
         return runtime::Blad{"Nie można zapisać wydruku do pliku " + plik.fileName().toStdString() + ": " + powod};
@@ -642,20 +697,14 @@ void pokazPodglad(const Raport& r) {
         while (!blad && std::filesystem::exists(plikWydruku(katalog, r, numer))) ++numer;
         if (!blad) drukarka->setOutputFileName(q(plikWydruku(katalog, r, numer).string()));
     }
-    {
-        Szerokosci sz(*drukarka);
-        drukarka->setPageLayout(ukladStrony(miaryKolumn(r, *drukarka, sz), *drukarka));
-    }
+    drukarka->setPageLayout(ukladStrony(miaryKolumn(r)));
     auto* podglad = new QPrintPreviewDialog(drukarka.get(), QApplication::activeWindow());
     podglad->setAttribute(Qt::WA_DeleteOnClose);
     podglad->setWindowModality(Qt::ApplicationModal);
     podglad->setWindowTitle(q(r.tytul));
     // The dialog keeps the report and the printer for as long as it lives.
     QObject::connect(podglad, &QPrintPreviewDialog::paintRequested, podglad,
-                     [raport = r, drukarka](QPrinter* p) {
-                         Szerokosci sz(*p);
-                         rysuj(raport, *p, miaryKolumn(raport, *p, sz), sz);
-                     });
+                     [raport = r, drukarka](QPrinter* p) { rysujNaDrukarce(raport, *p); });
     podglad->show();
 }
 
