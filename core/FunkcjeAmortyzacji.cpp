@@ -59,15 +59,13 @@ std::optional<WszystkieZmiany>& wszystkieZmiany() {
     return w;
 }
 
-// One document's change of the start value, pushed in the order the documents are read.
-void dodajZmiane(std::vector<ZmianaWartosci>& aZmiany) {
+// The current document's change of the start value; nothing for a type that makes none.
+std::optional<ZmianaWartosci> zmianaDokumentu() {
     const std::string cDokument = tekst("DOKUMENT");
-    if (cDokument == "MT")
-        aZmiany.push_back({liczba("WARTOSC"), false});
-    else if (cDokument == "PK")
-        aZmiany.push_back({liczba("ZM_WINWEN"), false});
-    else if (cDokument == "LT")
-        aZmiany.push_back({liczba("WARTOSC"), true});
+    if (cDokument == "MT") return ZmianaWartosci{liczba("WARTOSC"), false};
+    if (cDokument == "PK") return ZmianaWartosci{liczba("ZM_WINWEN"), false};
+    if (cDokument == "LT") return ZmianaWartosci{liczba("WARTOSC"), true};
+    return std::nullopt;
 }
 
 // The asset's changes, read afresh unless the last asset asked is asked again and no table of this
@@ -98,7 +96,8 @@ const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
         for (int nRok : trisko::LataDanych(PierwszyRok, p.RokKsiegowy)) {
             trisko::ZapytanieXql zapytanie(kDokumentySrodka, nRok, Value(cNrInwen));
             if (!zapytanie) continue;
-            while (trisko::XqlNext()) dodajZmiane(ostatnie.aZmiany);
+            while (trisko::XqlNext())
+                if (const auto z = zmianaDokumentu()) ostatnie.aZmiany.push_back(*z);
         }
     }
     ostatnie.cNrInwen = cNrInwen;
@@ -458,8 +457,10 @@ FunkcjeAmortyzacji::ZmianyWszystkichSrodkow::ZmianyWszystkichSrodkow() {
         velmor::OtwartyZbior dokumenty(plik.wartosc().parent_path() / plik.wartosc().stem(), 0);
         for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
             if (trisko::Deleted()) continue;
+            const auto z = zmianaDokumentu();
+            if (!z) continue;
             const std::string cNrInwen = tekst("NR_INWEN");
-            if (!cNrInwen.empty()) dodajZmiane(w.aZmiany[cNrInwen]);
+            if (!cNrInwen.empty()) w.aZmiany[cNrInwen].push_back(*z);
         }
     }
     wszystkieZmiany() = std::move(w);
