@@ -46,12 +46,18 @@ struct ZmianaWartosci {
     bool lLikwidacja;
 };
 
+// Looked up by a number's view, with no copy made.
+struct HashNumeru {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // Every asset's changes while ZmianyWszystkichSrodkow lives, by inventory number without trailing
 // blanks (as the query compares them), of the data root and the accounting year they were read for.
 struct WszystkieZmiany {
     std::filesystem::path cKorzen;
     int nRok = 0;
-    std::unordered_map<std::string, std::vector<ZmianaWartosci>> aZmiany;
+    std::unordered_map<std::string, std::vector<ZmianaWartosci>, HashNumeru, std::equal_to<>> aZmiany;
 };
 
 std::optional<WszystkieZmiany>& wszystkieZmiany() {
@@ -82,7 +88,9 @@ const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
     const runtime::Publiczne& p = runtime::pub();
     if (const auto& w = wszystkieZmiany(); w && w->cKorzen == p.KatalogKorzenia && w->nRok == p.RokKsiegowy) {
         static const std::vector<ZmianaWartosci> zadnych;
-        const auto it = w->aZmiany.find(runtime::RTrim(std::string(cNrInwen)));
+        std::string_view cNumer = cNrInwen;
+        while (!cNumer.empty() && cNumer.back() == ' ') cNumer.remove_suffix(1);
+        const auto it = w->aZmiany.find(cNumer);
         return it == w->aZmiany.end() ? zadnych : it->second;
     }
     if (!p.host.wersjaSieciowa && ostatnie.nStan == trisko::OtwartaTabela::zmianyTabel() &&
