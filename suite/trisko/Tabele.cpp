@@ -366,6 +366,45 @@ void Podmien(std::string_view tabela, int porzadek, const std::pair<std::string,
 
 namespace {
 
+// A record as this process's areas see it: a write an area still holds back, otherwise the file's.
+void czytajRekord(OtwartaTabela& t, uint32_t numer, dbf::Rekord& r) {
+    if (!t.czytajOdlozony(numer, r))
+        if (auto s = t.tabela().czytaj(numer, r); !s) throw BladWykonania(s.blad().komunikat);
+}
+
+}  // namespace
+
+void CzytajRekordy(const std::filesystem::path& plikDbf, const std::vector<std::string_view>& pola,
+                   const std::function<void(const PoleOdczytu&)>& naRekordzie) {
+    auto otwarta = PulaZbiorow::pobierz(plikDbf);
+    if (!otwarta) throw BladWykonania(otwarta.blad().komunikat);
+    const std::shared_ptr<OtwartaTabela> t = otwarta.wartosc();
+    t->odswiezJesliZmieniona();
+    dbf::Tabela& tabela = t->tabela();
+    std::vector<size_t> indeksy;
+    for (std::string_view nazwa : pola) {
+        auto i = tabela.indeksPola(nazwa);
+        if (!i) throw BladWykonania("Tabela " + tabela.nazwa() + " nie ma pola " + std::string(nazwa) + ".");
+        indeksy.push_back(*i);
+    }
+    dbf::Rekord r(tabela);
+    const PoleOdczytu pole = [&](std::string_view nazwa) -> Value {
+        for (size_t k = 0; k < pola.size(); ++k) {
+            if (pola[k] != nazwa) continue;
+            auto w = r.pobierz(indeksy[k]);
+            if (!w) throw BladWykonania(w.blad().komunikat);
+            return w.wartosc();
+        }
+        throw BladWykonania("Pole " + std::string(nazwa) + " tabeli " + tabela.nazwa() + " nie zostało odczytane.");
+    };
+    for (uint32_t n = 1; n <= tabela.liczbaRekordow(); ++n) {
+        czytajRekord(*t, n, r);
+        if (!r.usuniety()) naRekordzie(pole);
+    }
+}
+
+namespace {
+
 // The table and the field of "FROM <table> WHERE ROK={1} AND <field>={2}"; nothing for any other text.
 std::optional<std::pair<std::string, std::string>> rozbierzZapytanie(std::string_view t) {
     auto nazwa = [&](std::string_view& reszta) -> std::string {
@@ -419,8 +458,7 @@ bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
         if (!indeksPola) throw BladWykonania("Tabela " + tabela + " nie ma pola " + pole + ".");
         dbf::Rekord r(t->tabela());
         auto pasuje = [&](uint32_t numer) {
-            if (!t->czytajOdlozony(numer, r))
-                if (auto s = t->tabela().czytaj(numer, r); !s) throw BladWykonania(s.blad().komunikat);
+            czytajRekord(*t, numer, r);
             if (r.usuniety()) return false;
             auto w = r.pobierz(*indeksPola);
             if (!w) throw BladWykonania(w.blad().komunikat);

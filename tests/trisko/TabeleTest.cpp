@@ -391,3 +391,57 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+class OdczytRekordow : public testy::SrodowiskoTabel, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SrodowiskoTabel::SetUp();
+        runtime::pub().host.wersjaSieciowa = GetParam();
+        plik = utworz("DOKUMENT");
+    }
+    // NR_INWEN and WARTOSC of every record the pass gives.
+    Lista odczytane() const {
+        Lista w;
+        CzytajRekordy(plik, {"NR_INWEN", "WARTOSC"}, [&](const PoleOdczytu& pole) {
+            w.push_back(runtime::RTrim(pole("NR_INWEN").tekst()) + "=" + runtime::Str(pole("WARTOSC").liczba(), 6, 2));
+        });
+        return w;
+    }
+    fs::path plik;
+};
+
+// The pass gives what the areas see: deleted records left out, a change and the appends that still wait
+// in memory included, in record order.
+TEST_P(OdczytRekordow, RekordyJakWidzaJeObszary) {
+    for (const char* n : {"A", "B", "C"}) dopiszDo("DOKUMENT", {{"NR_INWEN", n}, {"WARTOSC", 10.0}});
+    EXPECT_EQ(odczytane(), Lista({"A= 10.00", "B= 10.00", "C= 10.00"}));
+    {
+        GrupaDopisow grupa("DOKUMENT");
+        const int n = OtworzZbior("DOKUMENT", 0);
+        dbGoto(2);
+        UsunRekord();
+        dbGoto(3);
+        ASSERT_TRUE(RecLock());
+        FieldPut("WARTOSC", 12.5);
+        RecUnlock();
+        dopisz({{"NR_INWEN", "D"}, {"WARTOSC", 7.0}});
+        EXPECT_EQ(odczytane(), Lista({"A= 10.00", "C= 12.50", "D=  7.00"}));
+        Select(n);
+        ZamknijZbior();
+    }
+    EXPECT_EQ(odczytane(), Lista({"A= 10.00", "C= 12.50", "D=  7.00"}));
+}
+
+TEST_P(OdczytRekordow, PoleSpozaOdczytuLubTabeliToBlad) {
+    dopiszDo("DOKUMENT", {{"NR_INWEN", "A"}});
+    EXPECT_THROW(CzytajRekordy(plik, {"NR_INWEN"}, [](const PoleOdczytu& pole) { pole("WARTOSC"); }), BladWykonania);
+    EXPECT_THROW(CzytajRekordy(plik, {"NR_INWEN", "ROK"}, [](const PoleOdczytu&) {}), BladWykonania);
+    EXPECT_THROW(CzytajRekordy(korzen / "brak.dbf", {"NR_INWEN"}, [](const PoleOdczytu&) {}), BladWykonania);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabele, OdczytRekordow, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "WieluUzytkownikow" : "JedenUzytkownik"; });
+
+}  // namespace
