@@ -46,12 +46,21 @@ struct ZmianaWartosci {
     bool lLikwidacja;
 };
 
+// Looked up by a number's view, with no copy made.
+struct HashNumeru {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // Every asset's changes while ZmianyWszystkichSrodkow lives, by inventory number without trailing
 // blanks (as the query compares them), of the data root and the accounting year they were read for.
 struct WszystkieZmiany {
     std::filesystem::path cKorzen;
     int nRok = 0;
-    std::unordered_map<std::string, std::vector<ZmianaWartosci>> aZmiany;
+    std::unordered_map<std::string, std::vector<ZmianaWartosci>, HashNumeru, std::equal_to<>> aZmiany;
+    // The number asked last and its changes: the cells of one row ask for the same one.
+    std::string cOstatni;
+    const std::vector<ZmianaWartosci>* pOstatnie = nullptr;
 };
 
 std::optional<WszystkieZmiany>& wszystkieZmiany() {
@@ -59,15 +68,18 @@ std::optional<WszystkieZmiany>& wszystkieZmiany() {
     return w;
 }
 
-// One document's change of the start value, pushed in the order the documents are read.
-void dodajZmiane(std::vector<ZmianaWartosci>& aZmiany) {
-    const std::string cDokument = tekst("DOKUMENT");
-    if (cDokument == "MT")
-        aZmiany.push_back({liczba("WARTOSC"), false});
-    else if (cDokument == "PK")
-        aZmiany.push_back({liczba("ZM_WINWEN"), false});
-    else if (cDokument == "LT")
-        aZmiany.push_back({liczba("WARTOSC"), true});
+// Of a document type that changes the start value: the field of its amount, and whether it is a
+// liquidation. Nothing for the other types.
+struct RodzajZmiany {
+    const char* cPole;
+    bool lLikwidacja;
+};
+
+std::optional<RodzajZmiany> rodzajZmiany(std::string_view cDokument) {
+    if (cDokument == "MT") return RodzajZmiany{"WARTOSC", false};
+    if (cDokument == "PK") return RodzajZmiany{"ZM_WINWEN", false};
+    if (cDokument == "LT") return RodzajZmiany{"WARTOSC", true};
+    return std::nullopt;
 }
 
 // The asset's changes, read afresh unless the last asset asked is asked again and no table of this
@@ -82,10 +94,16 @@ const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
         std::vector<ZmianaWartosci> aZmiany;
     } ostatnie;
     const runtime::Publiczne& p = runtime::pub();
-    if (const auto& w = wszystkieZmiany(); w && w->cKorzen == p.KatalogKorzenia && w->nRok == p.RokKsiegowy) {
+    if (auto& w = wszystkieZmiany(); w && w->cKorzen == p.KatalogKorzenia && w->nRok == p.RokKsiegowy) {
         static const std::vector<ZmianaWartosci> zadnych;
-        const auto it = w->aZmiany.find(runtime::RTrim(std::string(cNrInwen)));
-        return it == w->aZmiany.end() ? zadnych : it->second;
+        std::string_view cNumer = cNrInwen;
+        while (!cNumer.empty() && cNumer.back() == ' ') cNumer.remove_suffix(1);
+        if (!w->pOstatnie || w->cOstatni != cNumer) {
+            const auto it = w->aZmiany.find(cNumer);
+            w->cOstatni = cNumer;
+            w->pOstatnie = it == w->aZmiany.end() ? &zadnych : &it->second;
+        }
+        return *w->pOstatnie;
     }
     if (!p.host.wersjaSieciowa && ostatnie.nStan == trisko::OtwartaTabela::zmianyTabel() &&
         ostatnie.cNrInwen == cNrInwen && ostatnie.nRok == p.RokKsiegowy && ostatnie.cKorzen == p.KatalogKorzenia)
@@ -98,7 +116,8 @@ const std::vector<ZmianaWartosci>& zmianyWartosci(std::string_view cNrInwen) {
         for (int nRok : trisko::LataDanych(PierwszyRok, p.RokKsiegowy)) {
             trisko::ZapytanieXql zapytanie(kDokumentySrodka, nRok, Value(cNrInwen));
             if (!zapytanie) continue;
-            while (trisko::XqlNext()) dodajZmiane(ostatnie.aZmiany);
+            while (trisko::XqlNext())
+                if (const auto r = rodzajZmiany(tekst("DOKUMENT"))) ostatnie.aZmiany.push_back({liczba(r->cPole), r->lLikwidacja});
         }
     }
     ostatnie.cNrInwen = cNrInwen;
@@ -445,8 +464,9 @@ double FunkcjeAmortyzacji::WartoscInwentarzowa(std::string_view cNrInwen, double
 FunkcjeAmortyzacji::ZmianyWszystkichSrodkow::ZmianyWszystkichSrodkow() {
     const runtime::Publiczne& p = runtime::pub();
     if (p.host.wersjaSieciowa || wszystkieZmiany()) return;
-    WszystkieZmiany w{p.KatalogKorzenia, p.RokKsiegowy, {}};
-    trisko::ZachowajObszar obszar;
+    WszystkieZmiany w;
+    w.cKorzen = p.KatalogKorzenia;
+    w.nRok = p.RokKsiegowy;
     for (int nRok : trisko::LataDanych(PierwszyRok, p.RokKsiegowy)) {
         const auto plik = trisko::ZnajdzTabele(p.KatalogKorzenia / runtime::StrZero(nRok, 4), "DOKUMENT");
         if (!plik) return;
@@ -455,12 +475,13 @@ FunkcjeAmortyzacji::ZmianyWszystkichSrodkow::ZmianyWszystkichSrodkow() {
             if (nRok == p.RokKsiegowy) return;
             continue;
         }
-        velmor::OtwartyZbior dokumenty(plik.wartosc().parent_path() / plik.wartosc().stem(), 0);
-        for (trisko::dbGoTop(); !trisko::Eof(); trisko::dbSkip()) {
-            if (trisko::Deleted()) continue;
-            const std::string cNrInwen = tekst("NR_INWEN");
-            if (!cNrInwen.empty()) dodajZmiane(w.aZmiany[cNrInwen]);
-        }
+        trisko::CzytajRekordy(plik.wartosc(), {"DOKUMENT", "NR_INWEN", "WARTOSC", "ZM_WINWEN"},
+                              [&](const trisko::PoleOdczytu& pole) {
+                                  const auto r = rodzajZmiany(runtime::RTrim(pole("DOKUMENT").tekst()));
+                                  if (!r) return;
+                                  const std::string cNrInwen = runtime::RTrim(pole("NR_INWEN").tekst());
+                                  if (!cNrInwen.empty()) w.aZmiany[cNrInwen].push_back({pole(r->cPole).liczba(), r->lLikwidacja});
+                              });
     }
     wszystkieZmiany() = std::move(w);
     wlasne_ = true;

@@ -66,8 +66,8 @@ public:
     // The accounting year's AMORTYZ holds a record of the asset.
     static bool BylaAmortyzacjaDlaSrodka(std::string_view cNrInwen);
     // While one lives, the start values are worked out from the documents of every year read once, a
-    // year's table in one pass, rather than asset by asset: for a build that asks for every asset of the
-    // year and changes no document meanwhile. Nothing changes in the network version, where another user
+    // year's table in one pass, rather than asset by asset: for a build or a printout that asks for many
+    // assets of the year and changes no document meanwhile. Nothing changes in the network version, where another user
     // may change the documents, nor when a table of a year cannot be read (each asset then reads it and
     // reports it as before).
     class ZmianyWszystkichSrodkow {

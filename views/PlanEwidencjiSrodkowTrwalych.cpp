@@ -250,10 +250,7 @@ void PlanEwidencjiSrodkowTrwalych::zbuduj() {
     Ramka->dodaj("Podgląd", 15, 508, [this](const Value&, const Value&, Przycisk&) { Podglad(); }).skrotKlawiszowy(65650);
     Ramka->dodaj("Zmień", 10, 510, [this](const Value&, const Value&, Przycisk& o) { EdytujMenu(o); })
         .skrotKlawiszowy(65651);
-    Ramka->dodaj("Drukuj", 4, 512, [this](const Value&, const Value&, Przycisk&) {
-             trisko::Select(WorkSpace);
-             pandel::DrukujST(*this);
-         }).skrotKlawiszowy(65652);
+    Ramka->dodaj("Drukuj", 4, 512, [this](const Value&, const Value&, Przycisk&) { Drukuj(); }).skrotKlawiszowy(65652);
     Ramka->dodaj("Filtry", 16, 511, [this](const Value&, const Value&, Przycisk&) { UstawFiltr(); }).skrotKlawiszowy(65653);
     Ramka->dodaj("Notatki", 10, 1582, [this](const Value&, const Value&, Przycisk&) { notatkis(); });
     Ramka->dodaj("Nie amort.", 9, 1055, [this](const Value&, const Value&, Przycisk&) { zmianaAmortyzacji(); })
@@ -588,6 +585,23 @@ P& PlanEwidencjiSrodkowTrwalych::AktualizujFiltr(const Value& aZaznaczone, const
 
 velmor::OknoModalne* PlanEwidencjiSrodkowTrwalych::oknoFiltru() const {
     return oknoFiltru_ && oknoFiltru_->otwarte() ? oknoFiltru_.get() : nullptr;
+}
+
+void PlanEwidencjiSrodkowTrwalych::Drukuj() {
+    trisko::Select(WorkSpace);
+    // Every row asks for its start value: for many rows the documents of every year are read once for
+    // all of them. A filter that keeps a few leaves each row to its own queries, which cost less then.
+    std::optional<FunkcjeAmortyzacji::ZmianyWszystkichSrodkow> zmiany;
+    if (wieleWierszyWydruku()) zmiany.emplace();
+    pandel::DrukujST(*this);
+}
+
+bool PlanEwidencjiSrodkowTrwalych::wieleWierszyWydruku() const {
+    trisko::ZachowajObszar zachowany;
+    trisko::Select(WorkSpace);
+    if (const std::string cFiltr = trisko::dbFilter(); cFiltr.empty() || cFiltr == "(.T.)") return true;
+    const auto nWiersze = static_cast<size_t>(std::count_if(Numeracja.begin(), Numeracja.end(), [](int n) { return n > 0; }));
+    return nWiersze * kUdzialWieluWierszy >= Numeracja.size();
 }
 
 std::string PlanEwidencjiSrodkowTrwalych::tytulWydruku() const { return title; }

@@ -106,6 +106,12 @@ private:
     bool init(velmor::Okno* oRodzic);
     void zbuduj();
     void menu(velmor::Kontrolka& oPrzycisk, const std::vector<std::pair<const char*, std::function<void()>>>& aPozycje);
+    // The printout "Ewidencja środków trwałych" of the rows the list shows, in its order and filter.
+    void Drukuj();
+    // The printout's rows are many: the list is not filtered, or its filter keeps at least one record in
+    // kUdzialWieluWierszy (as its numbering counts them).
+    bool wieleWierszyWydruku() const;
+    static constexpr size_t kUdzialWieluWierszy = 8;
     // False past the last record: the operations that need an asset then do nothing.
     bool naRekordzie() const;
     // The notes into the current record of WorkSpace; false when its lock was refused.

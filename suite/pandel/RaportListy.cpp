@@ -44,6 +44,7 @@ private:
 };
 
 std::string bezPodzialow(std::string_view tekst) {
+    if (tekst.find_first_of("\r\n") == std::string_view::npos) return std::string(tekst);
     std::string t;
     for (const auto& linia : trisko::linieKomunikatu(tekst)) t += (t.empty() ? "" : " ") + linia;
     return t;

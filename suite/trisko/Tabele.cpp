@@ -32,20 +32,35 @@ using runtime::Value;
 // process creates is seen at once.
 struct Listing {
     timespec zmiana{};
-    timespec odczyt{};  // when the names were read
+    timespec odczyt{};  // the directories' clock just before the names were read
     dev_t urzadzenie = 0;
     ino_t wezel = 0;
     bool wczytany = false;
     std::map<std::string, std::vector<std::filesystem::path>, std::less<>> nazwy;  // full paths
 };
 
-// A file system's clock may be coarse: a change in the same tick as the previous one leaves the
-// directory's time as it was. Names read this soon after the directory's change may miss a file.
-constexpr int64_t kNiepewnyOdczytNs = 2'000'000'000;
+// A directory's time comes from the kernel's coarse clock: a change in the same tick as the one before
+// leaves it as it was. Names read once that tick has passed (that clock read just before the names)
+// miss nothing: any later change gives the directory a later time. A time of whole seconds is taken for
+// a file system that keeps no finer one, and in the network version the time may come from a file
+// server's clock: both are given the coarsest tick there is.
+constexpr int64_t kTaktGruby = 2'000'000'000;
 
 int64_t nanosekundy(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 
-bool pewny(const Listing& l) { return nanosekundy(l.odczyt) - nanosekundy(l.zmiana) >= kNiepewnyOdczytNs; }
+timespec zegarKatalogow() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    return t;
+}
+
+bool pewnyOdczyt(const timespec& zmiana, const timespec& odczyt) {
+    if (zmiana.tv_nsec == 0 || runtime::pub().host.wersjaSieciowa)
+        return nanosekundy(odczyt) >= nanosekundy(zmiana) + kTaktGruby;
+    return nanosekundy(odczyt) > nanosekundy(zmiana);
+}
+
+bool pewny(const Listing& l) { return pewnyOdczyt(l.zmiana, l.odczyt); }
 
 // wymus: an unchanged listing is read again too, unless it is sure.
 const Listing* listingKatalogu(const std::filesystem::path& katalog, bool wymus) {
@@ -61,7 +76,7 @@ const Listing* listingKatalogu(const std::filesystem::path& katalog, bool wymus)
     Listing& l = it->second;
     if (!l.wczytany || l.zmiana.tv_sec != st.st_mtim.tv_sec || l.zmiana.tv_nsec != st.st_mtim.tv_nsec ||
         l.urzadzenie != st.st_dev || l.wezel != st.st_ino || (wymus && !pewny(l))) {
-        ::clock_gettime(CLOCK_REALTIME, &l.odczyt);
+        l.odczyt = zegarKatalogow();
         l.nazwy.clear();
         for (auto& n : runtime::Directory(katalog / "*")) l.nazwy[runtime::Upper(n)].push_back(katalog / n);
         l.zmiana = st.st_mtim;
@@ -135,7 +150,7 @@ void ZapomnijPolozenia() {
 
 std::vector<int> LataDanych(int od, int doRoku) {
     // The root's subdirectories of four digits, read again whenever the root changes (its time or
-    // identity), and while the names may still miss a directory made in the same tick.
+    // identity), and while the names may still miss a directory made in the tick of the root's time.
     static struct {
         std::string katalog;
         timespec zmiana{};
@@ -148,10 +163,9 @@ std::vector<int> LataDanych(int od, int doRoku) {
     while (k.size() > 1 && k.back() == '/') k.pop_back();
     struct stat st = {};
     if (::stat(k.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
-    const bool pewne = nanosekundy(korzen.odczyt) - nanosekundy(korzen.zmiana) >= kNiepewnyOdczytNs;
     if (korzen.katalog != k || korzen.zmiana.tv_sec != st.st_mtim.tv_sec || korzen.zmiana.tv_nsec != st.st_mtim.tv_nsec ||
-        korzen.urzadzenie != st.st_dev || korzen.wezel != st.st_ino || !pewne) {
-        ::clock_gettime(CLOCK_REALTIME, &korzen.odczyt);
+        korzen.urzadzenie != st.st_dev || korzen.wezel != st.st_ino || !pewnyOdczyt(korzen.zmiana, korzen.odczyt)) {
+        korzen.odczyt = zegarKatalogow();
         korzen.lata.clear();
         std::error_code blad;
         for (const auto& e : std::filesystem::directory_iterator(k, blad)) {
@@ -352,6 +366,45 @@ void Podmien(std::string_view tabela, int porzadek, const std::pair<std::string,
 
 namespace {
 
+// A record as this process's areas see it: a write an area still holds back, otherwise the file's.
+void czytajRekord(OtwartaTabela& t, uint32_t numer, dbf::Rekord& r) {
+    if (!t.czytajOdlozony(numer, r))
+        if (auto s = t.tabela().czytaj(numer, r); !s) throw BladWykonania(s.blad().komunikat);
+}
+
+}  // namespace
+
+void CzytajRekordy(const std::filesystem::path& plikDbf, const std::vector<std::string_view>& pola,
+                   const std::function<void(const PoleOdczytu&)>& naRekordzie) {
+    auto otwarta = PulaZbiorow::pobierz(plikDbf);
+    if (!otwarta) throw BladWykonania(otwarta.blad().komunikat);
+    const std::shared_ptr<OtwartaTabela> t = otwarta.wartosc();
+    t->odswiezJesliZmieniona();
+    dbf::Tabela& tabela = t->tabela();
+    std::vector<size_t> indeksy;
+    for (std::string_view nazwa : pola) {
+        auto i = tabela.indeksPola(nazwa);
+        if (!i) throw BladWykonania("Tabela " + tabela.nazwa() + " nie ma pola " + std::string(nazwa) + ".");
+        indeksy.push_back(*i);
+    }
+    dbf::Rekord r(tabela);
+    const PoleOdczytu pole = [&](std::string_view nazwa) -> Value {
+        for (size_t k = 0; k < pola.size(); ++k) {
+            if (pola[k] != nazwa) continue;
+            auto w = r.pobierz(indeksy[k]);
+            if (!w) throw BladWykonania(w.blad().komunikat);
+            return w.wartosc();
+        }
+        throw BladWykonania("Pole " + std::string(nazwa) + " tabeli " + tabela.nazwa() + " nie zostało odczytane.");
+    };
+    for (uint32_t n = 1; n <= tabela.liczbaRekordow(); ++n) {
+        czytajRekord(*t, n, r);
+        if (!r.usuniety()) naRekordzie(pole);
+    }
+}
+
+namespace {
+
 // The table and the field of "FROM <table> WHERE ROK={1} AND <field>={2}"; nothing for any other text.
 std::optional<std::pair<std::string, std::string>> rozbierzZapytanie(std::string_view t) {
     auto nazwa = [&](std::string_view& reszta) -> std::string {
@@ -405,8 +458,7 @@ bool Xql(std::string_view tekst, int rok, const Value& wartosc) {
         if (!indeksPola) throw BladWykonania("Tabela " + tabela + " nie ma pola " + pole + ".");
         dbf::Rekord r(t->tabela());
         auto pasuje = [&](uint32_t numer) {
-            if (!t->czytajOdlozony(numer, r))
-                if (auto s = t->tabela().czytaj(numer, r); !s) throw BladWykonania(s.blad().komunikat);
+            czytajRekord(*t, numer, r);
             if (r.usuniety()) return false;
             auto w = r.pobierz(*indeksPola);
             if (!w) throw BladWykonania(w.blad().komunikat);

@@ -2,6 +2,7 @@
 // Trisko's table functions as the module calls them: opening and closing tables by name or path,
 // record locks, deletion, rewriting the records of a key, and the queries Xql.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -92,6 +93,15 @@ void UsunRekord();     // deletes the current record
 // order; the caller's area and record stay as they were.
 void Podmien(std::string_view tabela, int porzadek, const std::pair<std::string, runtime::Value>& klucz,
              const std::vector<std::pair<std::string, runtime::Value>>& pola);
+
+// A field of the record CzytajRekordy gives, by name: one of the fields it was asked for.
+using PoleOdczytu = std::function<runtime::Value(std::string_view pole)>;
+// Every record of a table's data file that is not deleted, in record order, as this process's areas
+// see it, and with no area opened: each field asked is decoded only when the callback asks for it. For
+// a pass over a whole table; alone on the data, the file is read a block at a time. A table that cannot
+// be opened or read, or a field it lacks, raises BladWykonania.
+void CzytajRekordy(const std::filesystem::path& plikDbf, const std::vector<std::string_view>& pola,
+                   const std::function<void(const PoleOdczytu&)>& naRekordzie);
 
 // "FROM <table> WHERE ROK={1} AND <field>={2}": the table of that year's directory, records whose field
 // equals the value (texts without trailing blanks). True when one matches: the query's area is then

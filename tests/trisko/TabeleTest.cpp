@@ -1,5 +1,6 @@
 // Opening tables by name and by path, work tables, record locks within one process, Podmien.
 #include <fcntl.h>
+#include <time.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -310,5 +311,137 @@ TEST_F(Podmiana, BladZostawiaObszarWywolujacegoINicOtwartego) {
         EXPECT_FALSE(Used()) << n;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// How the data root's time stands after each change, as a file system and its clock may leave it.
+enum class CzasKorzenia {
+    Wlasny,       // as the change set it, in the same tick as the listing or the next
+    WTakcie,      // held at a time past the listing: every change in the same tick of a coarse clock
+    CalaSekunda,  // held at this second: a file system of whole seconds
+};
+
+struct LataKorzenia {
+    const char* opis;
+    CzasKorzenia czas;
+    bool sieciowa;
+};
+
+std::ostream& operator<<(std::ostream& os, const LataKorzenia& l) { return os << l.opis; }
+
+class LataDanychKorzenia : public testy::SrodowiskoTabel, public ::testing::WithParamInterface<LataKorzenia> {
+protected:
+    void SetUp() override {
+        SrodowiskoTabel::SetUp();
+        runtime::pub().host.wersjaSieciowa = GetParam().sieciowa;
+        timespec teraz{};
+        ::clock_gettime(CLOCK_REALTIME, &teraz);
+        if (GetParam().czas == CzasKorzenia::WTakcie) trzymany_ = {teraz.tv_sec + 3600, 123456789};
+        if (GetParam().czas == CzasKorzenia::CalaSekunda) trzymany_ = {teraz.tv_sec, 0};
+    }
+    // The root's time held as the case says.
+    void poZmianie() const {
+        if (GetParam().czas == CzasKorzenia::Wlasny) return;
+        const timespec czasy[2] = {trzymany_, trzymany_};
+        ASSERT_EQ(::utimensat(AT_FDCWD, korzen.sciezka().c_str(), czasy, 0), 0);
+    }
+
+private:
+    timespec trzymany_{};
+};
+
+// A year directory made or removed between two calls is in the second one's answer, whatever the root's
+// time says; names that are not years of four digits, or not directories, are no years.
+TEST_P(LataDanychKorzenia, KatalogRokuWidacOdRazu) {
+    katalogRoku(2021);
+    katalogRoku(2023);
+    std::ofstream(korzen / "2022") << "plik";
+    fs::create_directories(korzen / "robocze");
+    poZmianie();
+    EXPECT_EQ(LataDanych(2000, 2025), (std::vector<int>{2021, 2023, 2025}));
+    EXPECT_EQ(LataDanych(2022, 2024), (std::vector<int>{2023}));
+
+    katalogRoku(2024);
+    poZmianie();
+    EXPECT_EQ(LataDanych(2000, 2025), (std::vector<int>{2021, 2023, 2024, 2025}));
+    fs::remove(korzen / "2021");
+    poZmianie();
+    EXPECT_EQ(LataDanych(2000, 2025), (std::vector<int>{2023, 2024, 2025}));
+    katalogRoku(2020);
+    fs::remove(korzen / "2024");
+    poZmianie();
+    EXPECT_EQ(LataDanych(2000, 2025), (std::vector<int>{2020, 2023, 2025}));
+    EXPECT_EQ(LataDanych(2000, 2025), (std::vector<int>{2020, 2023, 2025}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabele, LataDanychKorzenia,
+    ::testing::Values(LataKorzenia{"czas zmiany", CzasKorzenia::Wlasny, false},
+                      LataKorzenia{"ten sam takt", CzasKorzenia::WTakcie, false},
+                      LataKorzenia{"cale sekundy", CzasKorzenia::CalaSekunda, false},
+                      LataKorzenia{"siec czas zmiany", CzasKorzenia::Wlasny, true},
+                      LataKorzenia{"siec ten sam takt", CzasKorzenia::WTakcie, true}),
+    [](const auto& i) {
+        std::string n = i.param.opis;
+        for (char& c : n)
+            if (c == ' ') c = '_';
+        return n;
+    });
+
+}  // namespace
+
+namespace {
+
+class OdczytRekordow : public testy::SrodowiskoTabel, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SrodowiskoTabel::SetUp();
+        runtime::pub().host.wersjaSieciowa = GetParam();
+        plik = utworz("DOKUMENT");
+    }
+    // NR_INWEN and WARTOSC of every record the pass gives.
+    Lista odczytane() const {
+        Lista w;
+        CzytajRekordy(plik, {"NR_INWEN", "WARTOSC"}, [&](const PoleOdczytu& pole) {
+            w.push_back(runtime::RTrim(pole("NR_INWEN").tekst()) + "=" + runtime::Str(pole("WARTOSC").liczba(), 6, 2));
+        });
+        return w;
+    }
+    fs::path plik;
+};
+
+// The pass gives what the areas see: deleted records left out, a change and the appends that still wait
+// in memory included, in record order.
+TEST_P(OdczytRekordow, RekordyJakWidzaJeObszary) {
+    for (const char* n : {"A", "B", "C"}) dopiszDo("DOKUMENT", {{"NR_INWEN", n}, {"WARTOSC", 10.0}});
+    EXPECT_EQ(odczytane(), Lista({"A= 10.00", "B= 10.00", "C= 10.00"}));
+    {
+        GrupaDopisow grupa("DOKUMENT");
+        const int n = OtworzZbior("DOKUMENT", 0);
+        dbGoto(2);
+        UsunRekord();
+        dbGoto(3);
+        ASSERT_TRUE(RecLock());
+        FieldPut("WARTOSC", 12.5);
+        RecUnlock();
+        dopisz({{"NR_INWEN", "D"}, {"WARTOSC", 7.0}});
+        EXPECT_EQ(odczytane(), Lista({"A= 10.00", "C= 12.50", "D=  7.00"}));
+        Select(n);
+        ZamknijZbior();
+    }
+    EXPECT_EQ(odczytane(), Lista({"A= 10.00", "C= 12.50", "D=  7.00"}));
+}
+
+TEST_P(OdczytRekordow, PoleSpozaOdczytuLubTabeliToBlad) {
+    dopiszDo("DOKUMENT", {{"NR_INWEN", "A"}});
+    EXPECT_THROW(CzytajRekordy(plik, {"NR_INWEN"}, [](const PoleOdczytu& pole) { pole("WARTOSC"); }), BladWykonania);
+    EXPECT_THROW(CzytajRekordy(plik, {"NR_INWEN", "ROK"}, [](const PoleOdczytu&) {}), BladWykonania);
+    EXPECT_THROW(CzytajRekordy(korzen / "brak.dbf", {"NR_INWEN"}, [](const PoleOdczytu&) {}), BladWykonania);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabele, OdczytRekordow, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "WieluUzytkownikow" : "JedenUzytkownik"; });
 
 }  // namespace

@@ -11,9 +11,13 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
+#include "suite/velmor/Klawisze.h"
 #include "suite/velmor/Kolor.h"
 #include "suite/velmor/KontrolkaWartosci.h"
 #include "suite/velmor/OknoModalne.h"
@@ -756,5 +761,158 @@ TEST_F(KartotekaSrodowisko, WydrukZPostepemLiczyDokumentyKazdegoRoku) {
     EXPECT_EQ(t.find("12 500,00"), std::string::npos) << t;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
+
+}  // namespace
+
+namespace {
+
+// The printout's start values against the screen's, on a register whose assets have documents of several
+// years: an "MT", a "PK" of the initial value and an "LT" in past years and this one, a document dated in
+// another year than its directory's, deleted documents, a year with no table of documents, and a number
+// that begins another one.
+struct WydrukWartosci {
+    const char* opis;
+    bool sieciowa;
+    const char* filtr;  // "Numer inwentarzowy" in the filter dialog; none: no filter
+    std::vector<std::string> widoczne;
+};
+
+std::ostream& operator<<(std::ostream& os, const WydrukWartosci& w) { return os << w.opis; }
+
+class KartotekaWydrukWartosci : public testy::SrodowiskoKartoteki,
+                                public ::testing::WithParamInterface<WydrukWartosci> {
+protected:
+    void SetUp() override {
+        SrodowiskoKartoteki::SetUp();
+        runtime::pub().TypAmortyzacji = runtime::Tablica{"Brak", "Liniowa", "Degresywna", "Jednorazowa"};
+        for (int rok : {2022, 2023, 2024}) utworz("DOKUMENT", rok);
+        katalogRoku(2021);
+        srodek("ST/10", 3000.0);
+        srodek("ST/101", 10000.0);
+        srodek("ST/102", 5000.0);
+        srodek("ST/103", 8000.0);
+        for (const char* n : {"ST/201", "ST/202", "ST/203", "ST/204"}) srodek(n, 12000.0);
+        dokument(2022, "PK", "ST/102", 250.0);
+        dokument(2023, "MT", "ST/101", 1000.0);
+        dokument(2023, "LT", "ST/101", 300.0);
+        usun(2023, dokument(2023, "MT", "ST/102", 4000.0));
+        dokument(2024, "PK", "ST/101", -500.0);
+        dokument(2024, "MT", "ST/101", 200.0, Data::z(30, 12, 2023));
+        dokument(RokBiezacy, "OT", "ST/101", 10000.0);
+        dokument(RokBiezacy, "MT", "ST/101", 700.0);
+        usun(RokBiezacy, dokument(RokBiezacy, "MT", "ST/101", 5000.0));
+        dokument(RokBiezacy, "LT", "ST/101", 100.0);
+        dokument(RokBiezacy, "PT", "ST/101", 900.0);
+        dokument(RokBiezacy, "MT", "ST/10", 111.0);
+        dokument(RokBiezacy, "MT", "ST/999", 50.0);
+    }
+    void srodek(const char* cNr, double nWartosc) {
+        dopiszDo("SRODKI", {{"NR_INWEN", cNr},      {"NAZWA", std::string("Środek ") + cNr},
+                            {"WART_POCZ", nWartosc}, {"WART_INWEN", nWartosc},
+                            {"UMORZENIE", 1000.0},   {"ST_AMORT", 20.0},
+                            {"MIES_OA", 100.0},      {"AMORTYZ", 1},
+                            {"DATA_PRZ", Data::z(10, 1, 2021)}});
+    }
+    // An "MT" or "LT" carries its amount in WARTOSC, a "PK" in ZM_WINWEN (the other field holds a decoy).
+    int dokument(int rok, const char* cTyp, const char* cNr, double nKwota, std::optional<Data> dData = std::nullopt) {
+        const bool lKorekta = std::string(cTyp) == "PK";
+        return dopiszDo("DOKUMENT",
+                        {{"DOKUMENT", cTyp},
+                         {"NR_INWEN", cNr},
+                         {"DATA_DOK", dData.value_or(Data::z(3, 3, rok))},
+                         {"WARTOSC", lKorekta ? 7777.0 : nKwota},
+                         {"ZM_WINWEN", lKorekta ? nKwota : 6666.0}},
+                        rok);
+    }
+    void usun(int rok, int nRekord) {
+        trisko::ZachowajObszar z;
+        const int n = trisko::OtworzZbior(katalogRoku(rok) / "DOKUMENT");
+        trisko::dbGoto(nRekord);
+        trisko::UsunRekord();
+        trisko::Select(n);
+        trisko::ZamknijZbior(true);
+    }
+    // The filter dialog filled as the user fills it: "Numer inwentarzowy" ticked with the text, "OK".
+    void filtruj(K& w, const char* cNumer) {
+        QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[4]), Qt::LeftButton);
+        testy::przetworzZdarzenia();
+        ASSERT_TRUE(w.oknoFiltru());
+        const auto k = w.oknoFiltru()->drawingArea().childList();
+        ASSERT_EQ(k.size(), 18u);
+        dynamic_cast<velmor::KontrolkaWartosci&>(*k[6]).UstawDana(Value(true));
+        dynamic_cast<velmor::KontrolkaWartosci&>(*k[7]).UstawDana(Value(cNumer));
+        QTest::mouseClick(testy::fokus(*k[16]), Qt::LeftButton);
+        testy::przetworzZdarzenia();
+        ASSERT_FALSE(w.oknoFiltru());
+    }
+    // The printout's lines that name the asset (a wide table repeats the number on each of its pages).
+    static std::string linieSrodka(const std::string& cTekst, const std::string& cNr) {
+        std::string w;
+        std::istringstream s(cTekst);
+        for (std::string l; std::getline(s, l);)
+            if ((" " + l + " ").find(" " + cNr + " ") != std::string::npos) w += l + "\n";
+        return w;
+    }
+};
+
+// Start value, monthly write-off and inventory value of each asset as the register's own rules make them.
+struct Wartosci {
+    const char* cNr;
+    const char* cPoczatkowa;
+    const char* cOdpis;
+    const char* cInwentarzowa;
+};
+const Wartosci kWartosci[] = {{"ST/10", "3 111,00", "100,00", "2 111,00"},
+                              {"ST/101", "11 400,00", "100,00", "10 000,00"},
+                              {"ST/102", "5 250,00", "100,00", "4 250,00"},
+                              {"ST/103", "8 000,00", "100,00", "7 000,00"},
+                              {"ST/201", "12 000,00", "100,00", "11 000,00"}};
+
+TEST_P(KartotekaWydrukWartosci, WydrukPokazujeWartosciEkranu) {
+    runtime::pub().host.wersjaSieciowa = GetParam().sieciowa;
+    K& w = otworz();
+    if (GetParam().filtr) filtruj(w, GetParam().filtr);
+    // The register opens on its last page: the user goes to the top.
+    w.Przegladarka->keyboard(velmor::klawisz::Home);
+    std::map<std::string, Teksty> ekran;
+    for (const Wartosci& s : kWartosci) {
+        const bool widoczny = std::ranges::count(GetParam().widoczne, s.cNr) > 0;
+        if (!widoczny) continue;
+        const Teksty wiersz = wierszListy(w, s.cNr);
+        ASSERT_EQ(wiersz.size(), 21u) << s.cNr;
+        EXPECT_EQ(wiersz[13], s.cPoczatkowa) << s.cNr;
+        EXPECT_EQ(wiersz[17], s.cOdpis) << s.cNr;
+        EXPECT_EQ(wiersz[18], s.cInwentarzowa) << s.cNr;
+        ekran[s.cNr] = wiersz;
+    }
+
+    trisko::Select(0);
+    QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+    const auto pliki = wydruki();
+    ASSERT_EQ(pliki.size(), 1u);
+    const std::string t = tekstPdf(pliki[0]);
+    for (const Wartosci& s : kWartosci) {
+        const std::string linie = linieSrodka(t, s.cNr);
+        if (!ekran.contains(s.cNr)) {
+            EXPECT_EQ(linie, "") << s.cNr << "\n" << t;
+            continue;
+        }
+        for (size_t k : {13u, 17u, 18u}) EXPECT_NE(linie.find(ekran[s.cNr][k]), std::string::npos) << s.cNr << " " << k << "\n" << linie;
+    }
+    EXPECT_EQ(linieSrodka(t, "ST/999"), "");
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+const std::vector<std::string> kWszystkie = {"ST/10", "ST/101", "ST/102", "ST/103", "ST/201"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kartoteka, KartotekaWydrukWartosci,
+    ::testing::Values(WydrukWartosci{"bez_filtra", false, nullptr, kWszystkie},
+                      WydrukWartosci{"filtr_wielu", false, "ST/10", {"ST/10", "ST/101", "ST/102", "ST/103"}},
+                      WydrukWartosci{"filtr_jednego", false, "ST/101", {"ST/101"}},
+                      WydrukWartosci{"siec_bez_filtra", true, nullptr, kWszystkie},
+                      WydrukWartosci{"siec_filtr_wielu", true, "ST/10", {"ST/10", "ST/101", "ST/102", "ST/103"}},
+                      WydrukWartosci{"siec_filtr_jednego", true, "ST/101", {"ST/101"}}),
+    [](const auto& i) { return std::string(i.param.opis); });
 
 }  // namespace
