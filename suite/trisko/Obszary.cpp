@@ -1,6 +1,7 @@
 #include "suite/trisko/Obszary.h"
 
 #include <chrono>
+#include <exception>
 #include <map>
 #include <set>
 #include <thread>
@@ -67,10 +68,15 @@ Obszar* obszar(int n) {
     return it == s.obszary.end() ? nullptr : it->second.get();
 }
 
+void poZaKoncem(Obszar& o);
+
 // The current area as it is, positioned or not: for what does not depend on the record.
 Obszar& obszarBiezacy() {
     Obszar* o = obszar(sr().biezacy);
     if (!o) throw BladWykonania("W obszarze roboczym " + std::to_string(sr().biezacy) + " nie ma otwartej tabeli.");
+    // Its record gone from the table (an append whose write failed): past the end.
+    if (o->rek.numer() > o->t->tabela().liczbaRekordow()) [[unlikely]]
+        poZaKoncem(*o);
     return *o;
 }
 
@@ -126,6 +132,17 @@ void naFantom(Obszar& o) {
     if (o.rek.numer() != 0) o.t->zapiszOdlozony(o.rek.numer());
     o.rek.wyczysc();
     o.eof = true;
+    o.pozWazna = false;
+    o.wersja = o.t->wersja();
+}
+
+void poZaKoncem(Obszar& o) {
+    const uint32_t liczba = o.t->tabela().liczbaRekordow();
+    for (auto it = o.blokady.upper_bound(liczba); it != o.blokady.end(); it = o.blokady.erase(it))
+        o.t->odblokuj(*it);
+    o.rek.wyczysc();
+    o.eof = true;
+    o.found = false;
     o.pozWazna = false;
     o.wersja = o.t->wersja();
 }
@@ -256,9 +273,18 @@ size_t indeksPola(Obszar& o, std::string_view nazwa) {
     return *i;
 }
 
+// Every lock goes, even when the write of a record fails; the first failure is raised after.
 void zwolnijBlokady(Obszar& o) {
-    for (uint32_t r : o.blokady) o.t->odblokuj(r);
+    std::exception_ptr blad;
+    for (uint32_t r : o.blokady) {
+        try {
+            o.t->odblokuj(r);
+        } catch (const BladWykonania&) {
+            if (!blad) blad = std::current_exception();
+        }
+    }
     o.blokady.clear();
+    if (blad) std::rethrow_exception(blad);
 }
 
 }  // namespace
@@ -282,19 +308,28 @@ void ZamknijObszar() {
     auto& s = sr();
     auto it = s.obszary.find(s.biezacy);
     if (it == s.obszary.end()) return;
-    zwolnijBlokady(*it->second);
-    if (it->second->rek.numer() != 0) it->second->t->zapiszOdlozony(it->second->rek.numer());
+    // Closed even when its record cannot be written; the failure is raised after.
+    std::unique_ptr<Obszar> o = std::move(it->second);
     s.obszary.erase(it);
+    zwolnijBlokady(*o);
+    if (o->rek.numer() != 0) o->t->zapiszOdlozony(o->rek.numer());
 }
 
 void ZamknijWszystkieObszary() {
     auto& s = sr();
-    for (auto& [n, o] : s.obszary) {
-        zwolnijBlokady(*o);
-        o->t->zapiszOdlozone();
-    }
-    s.obszary.clear();
+    std::map<int, std::unique_ptr<Obszar>> obszary;
+    obszary.swap(s.obszary);
     s.biezacy = 1;
+    std::exception_ptr blad;
+    for (auto& [n, o] : obszary) {
+        try {
+            zwolnijBlokady(*o);
+            o->t->zapiszOdlozone();
+        } catch (const BladWykonania&) {
+            if (!blad) blad = std::current_exception();
+        }
+    }
+    if (blad) std::rethrow_exception(blad);
 }
 
 void Select(int n) { sr().biezacy = n; }

@@ -125,10 +125,15 @@ void PulaZbiorow::zwolnijNieuzywane() {
 }
 
 void PulaZbiorow::zamknijWszystkie() {
+    // The files are let go even when a record waiting for one cannot be written; the failure is raised
+    // after.
+    struct Zwolnij {
+        ~Zwolnij() {
+            ZapomnijPolozenia();
+            pula().pliki.clear();
+        }
+    } zwolnij;
     ZamknijWszystkieObszary();
-    ZapomnijPolozenia();
-    auto& p = pula();
-    p.pliki.clear();
 }
 
 }  // namespace trisko
