@@ -95,6 +95,12 @@ void Rekord::wyczysc() {
     numer_ = 0;
 }
 
+void Rekord::dlaTabeli(Tabela& tabela) {
+    tabela_ = &tabela;
+    dane_.reserve(tabela.dlugoscRekordu() + 1u);
+    wyczysc();
+}
+
 [[gnu::always_inline]] inline const Pole& Rekord::pole(size_t indeks, char typ) const {
     const Pole& p = tabela_->pola().at(indeks);
     if (p.typ != typ) [[unlikely]]

@@ -29,6 +29,11 @@ using runtime::Value;
 
 struct Obszar {
     Obszar(int n, std::shared_ptr<OtwartaTabela> tab) : numer(n), t(std::move(tab)), rek(t->tabela()) {}
+    // An area of a closed one, its record buffer kept.
+    Obszar(int n, std::shared_ptr<OtwartaTabela> tab, dbf::Rekord bufor)
+        : numer(n), t(std::move(tab)), rek(std::move(bufor)) {
+        rek.dlaTabeli(t->tabela());
+    }
     int numer;
     std::shared_ptr<OtwartaTabela> t;
     dbf::Rekord rek;  // number 0: the phantom record past the end
@@ -51,7 +56,10 @@ struct Obszar {
 };
 
 struct Srodowisko {
-    std::map<int, std::unique_ptr<Obszar>> obszary;
+    using Obszary = std::map<int, std::unique_ptr<Obszar>>;
+    Obszary obszary;
+    // The last area closed, without its table: the next open takes its memory.
+    Obszary::node_type zapas;
     int biezacy = 1;
     int nastepny = 1;
     std::function<void()> oczekiwanie;
@@ -295,11 +303,20 @@ int OtworzPlikWObszarze(const std::filesystem::path& plikDbf, std::optional<int>
     t.wartosc()->odswiezJesliZmieniona();
     auto& s = sr();
     int n = s.nastepny++;
-    auto o = std::make_unique<Obszar>(n, t.wartosc());
+    Srodowisko::Obszary::node_type wezel = std::move(s.zapas);
+    if (wezel) {
+        wezel.key() = n;
+        *wezel.mapped() = Obszar(n, std::move(t.wartosc()), std::move(wezel.mapped()->rek));
+    } else {
+        Srodowisko::Obszary jeden;
+        jeden.emplace(n, std::make_unique<Obszar>(n, std::move(t.wartosc())));
+        wezel = jeden.extract(jeden.begin());
+    }
+    Obszar& o = *wezel.mapped();
     int p = porzadek.value_or(1);
-    o->porzadek = o->t->maPorzadek(p) ? p : 0;
-    o->doGory = true;
-    s.obszary[n] = std::move(o);
+    o.porzadek = o.t->maPorzadek(p) ? p : 0;
+    o.doGory = true;
+    s.obszary.insert(s.obszary.end(), std::move(wezel));
     s.biezacy = n;
     return n;
 }
@@ -309,10 +326,19 @@ void ZamknijObszar() {
     auto it = s.obszary.find(s.biezacy);
     if (it == s.obszary.end()) return;
     // Closed even when its record cannot be written; the failure is raised after.
-    std::unique_ptr<Obszar> o = std::move(it->second);
-    s.obszary.erase(it);
-    zwolnijBlokady(*o);
-    if (o->rek.numer() != 0) o->t->zapiszOdlozony(o->rek.numer());
+    struct Zapas {
+        Srodowisko::Obszary::node_type wezel;
+        ~Zapas() {
+            // The table goes with the area; the memory stays for the next one.
+            Obszar& o = *wezel.mapped();
+            o.t.reset();
+            o.filtr.reset();
+            sr().zapas = std::move(wezel);
+        }
+    } zapas{s.obszary.extract(it)};
+    Obszar& o = *zapas.wezel.mapped();
+    zwolnijBlokady(o);
+    if (o.rek.numer() != 0) o.t->zapiszOdlozony(o.rek.numer());
 }
 
 void ZamknijWszystkieObszary() {
