@@ -83,6 +83,18 @@ double liczbaRzeczywista(std::string_view pole) {
     return minus ? -x : x;
 }
 
+bool ascii(std::string_view t) {
+    uint64_t lub = 0;
+    size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        uint64_t osiem;
+        std::memcpy(&osiem, t.data() + i, 8);
+        lub |= osiem;
+    }
+    for (; i < t.size(); ++i) lub |= static_cast<unsigned char>(t[i]);
+    return (lub & 0x8080808080808080ull) == 0;
+}
+
 }  // namespace
 
 Rekord::Rekord(Tabela& tabela) : tabela_(&tabela) {
@@ -123,7 +135,7 @@ std::string_view Rekord::surowe(size_t indeks) const {
     return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
 }
 
-std::string_view Rekord::surowe(size_t indeks, char typ) const {
+[[gnu::always_inline]] inline std::string_view Rekord::surowe(size_t indeks, char typ) const {
     const Pole& p = pole(indeks, typ);
     return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
 }
@@ -165,10 +177,14 @@ Wynik<Value> Rekord::pobierz(size_t indeks) const {
 
 Status Rekord::ustawTekst(size_t indeks, std::string_view utf8) {
     const Pole& p = pole(indeks, 'C');
-    // Encoded into a buffer kept for the thread: a write allocates nothing.
-    thread_local std::string cp852;
-    if (auto s = runtime::doCp852(utf8, cp852); !s) return blad(p, s.blad().komunikat);
-    std::string_view t = cp852;
+    // ASCII is the same in code page 852; anything else is encoded into a buffer kept for the thread:
+    // a write allocates nothing.
+    std::string_view t = utf8;
+    if (!ascii(utf8)) {
+        thread_local std::string cp852;
+        if (auto s = runtime::doCp852(utf8, cp852); !s) return blad(p, s.blad().komunikat);
+        t = cp852;
+    }
     // Blanks past the width carry nothing; any other character past it would be lost.
     size_t szerokosc = static_cast<size_t>(p.dlugosc);
     if (t.size() > szerokosc && t.find_first_not_of(' ', szerokosc) == std::string_view::npos) t = t.substr(0, szerokosc);
