@@ -29,8 +29,14 @@ int tekstLiczby(double r, int d, char* out) {
         // Exact in a 64-bit integer: r * 10^d lies within a hair of the integer it stands for.
         long long calosc = std::llround(r * Potegi[d]);
         unsigned long long u = calosc < 0 ? 0ULL - static_cast<unsigned long long>(calosc) : calosc;
+        // Least significant first, two at a time while three or more are left.
         char cyfry[24];
         int k = 0;
+        for (; u >= 100; u /= 100) {
+            const auto dwie = static_cast<unsigned>(u % 100);
+            cyfry[k++] = static_cast<char>('0' + dwie % 10);
+            cyfry[k++] = static_cast<char>('0' + dwie / 10);
+        }
         do {
             cyfry[k++] = static_cast<char>('0' + u % 10);
             u /= 10;
