@@ -194,6 +194,8 @@ private:
     uint16_t dlugoscNaglowka_ = 0;
     uint16_t dlugoscRekordu_ = 0;
     uint32_t licznik_ = 0;
+    runtime::Data dzienDaty_;        // the day whose header bytes are bajtyDaty_
+    unsigned char bajtyDaty_[3] = {};
     bool obcaZmiana_ = false;
     bool odroczony_ = false;
     bool zalegly_ = false;
