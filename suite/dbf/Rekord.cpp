@@ -29,8 +29,14 @@ int tekstLiczby(double r, int d, char* out) {
         // Exact in a 64-bit integer: r * 10^d lies within a hair of the integer it stands for.
         long long calosc = std::llround(r * Potegi[d]);
         unsigned long long u = calosc < 0 ? 0ULL - static_cast<unsigned long long>(calosc) : calosc;
+        // Least significant first, two at a time while three or more are left.
         char cyfry[24];
         int k = 0;
+        for (; u >= 100; u /= 100) {
+            const auto dwie = static_cast<unsigned>(u % 100);
+            cyfry[k++] = static_cast<char>('0' + dwie % 10);
+            cyfry[k++] = static_cast<char>('0' + dwie / 10);
+        }
         do {
             cyfry[k++] = static_cast<char>('0' + u % 10);
             u /= 10;
@@ -83,6 +89,18 @@ double liczbaRzeczywista(std::string_view pole) {
     return minus ? -x : x;
 }
 
+bool ascii(std::string_view t) {
+    uint64_t lub = 0;
+    size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        uint64_t osiem;
+        std::memcpy(&osiem, t.data() + i, 8);
+        lub |= osiem;
+    }
+    for (; i < t.size(); ++i) lub |= static_cast<unsigned char>(t[i]);
+    return (lub & 0x8080808080808080ull) == 0;
+}
+
 }  // namespace
 
 Rekord::Rekord(Tabela& tabela) : tabela_(&tabela) {
@@ -93,6 +111,12 @@ Rekord::Rekord(Tabela& tabela) : tabela_(&tabela) {
 void Rekord::wyczysc() {
     dane_ = tabela_->pustyRekord();
     numer_ = 0;
+}
+
+void Rekord::dlaTabeli(Tabela& tabela) {
+    tabela_ = &tabela;
+    dane_.reserve(tabela.dlugoscRekordu() + 1u);
+    wyczysc();
 }
 
 [[gnu::always_inline]] inline const Pole& Rekord::pole(size_t indeks, char typ) const {
@@ -117,7 +141,7 @@ std::string_view Rekord::surowe(size_t indeks) const {
     return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
 }
 
-std::string_view Rekord::surowe(size_t indeks, char typ) const {
+[[gnu::always_inline]] inline std::string_view Rekord::surowe(size_t indeks, char typ) const {
     const Pole& p = pole(indeks, typ);
     return std::string_view(miejsce(p), static_cast<size_t>(p.dlugosc));
 }
@@ -159,10 +183,14 @@ Wynik<Value> Rekord::pobierz(size_t indeks) const {
 
 Status Rekord::ustawTekst(size_t indeks, std::string_view utf8) {
     const Pole& p = pole(indeks, 'C');
-    // Encoded into a buffer kept for the thread: a write allocates nothing.
-    thread_local std::string cp852;
-    if (auto s = runtime::doCp852(utf8, cp852); !s) return blad(p, s.blad().komunikat);
-    std::string_view t = cp852;
+    // ASCII is the same in code page 852; anything else is encoded into a buffer kept for the thread:
+    // a write allocates nothing.
+    std::string_view t = utf8;
+    if (!ascii(utf8)) {
+        thread_local std::string cp852;
+        if (auto s = runtime::doCp852(utf8, cp852); !s) return blad(p, s.blad().komunikat);
+        t = cp852;
+    }
     // Blanks past the width carry nothing; any other character past it would be lost.
     size_t szerokosc = static_cast<size_t>(p.dlugosc);
     if (t.size() > szerokosc && t.find_first_not_of(' ', szerokosc) == std::string_view::npos) t = t.substr(0, szerokosc);

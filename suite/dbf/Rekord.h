@@ -25,6 +25,8 @@ public:
     bool usuniety() const { return dane_[0] == '*'; }
     // Back to the empty record past the end.
     void wyczysc();
+    // The empty record past the end of another table, in the same buffer.
+    void dlaTabeli(Tabela& tabela);
 
     // Typed reads; the field must be of that type (a programming error otherwise).
     // C: the UTF-8 text padded to the field's width, into out (its capacity is reused).

@@ -473,7 +473,15 @@ void Tabela::ustawLiczbe(uint32_t liczba) {
 Status Tabela::zapiszNaglowek(bool zLiczba) {
     unsigned char data[3];
     std::memcpy(data, &naglowek_[BajtDaty], sizeof data);
-    ustawDateNaglowka(naglowek_.data(), runtime::Data::dzis());
+    // The day's bytes worked out once a day, not on every change.
+    const runtime::Data dzis = runtime::Data::dzis();
+    if (dzis != dzienDaty_ || dzis.pusta()) {
+        ustawDateNaglowka(naglowek_.data(), dzis);
+        std::memcpy(bajtyDaty_, &naglowek_[BajtDaty], sizeof bajtyDaty_);
+        dzienDaty_ = dzis;
+    } else {
+        std::memcpy(&naglowek_[BajtDaty], bajtyDaty_, sizeof bajtyDaty_);
+    }
     ++licznik_;
     zapiszU32(&naglowek_[BajtLicznika], licznik_);
     if (zLiczba)

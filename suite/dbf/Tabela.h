@@ -96,6 +96,7 @@ public:
     // wait in memory together and reach the file a block of records (then the count) at a time, when
     // the block is full or at any other step named above. Turned off, what waits is written.
     runtime::Status grupujDopisy(bool grupuj);
+    bool grupujeDopisy() const { return grupuj_; }
     // Writes the deferred appends still waiting.
     runtime::Status zapiszZalegle() { return wypiszZaleglyDopis(); }
     // Records the data file holds and counts (appends still waiting not among them).
@@ -193,6 +194,8 @@ private:
     uint16_t dlugoscNaglowka_ = 0;
     uint16_t dlugoscRekordu_ = 0;
     uint32_t licznik_ = 0;
+    runtime::Data dzienDaty_;        // the day whose header bytes are bajtyDaty_
+    unsigned char bajtyDaty_[3] = {};
     bool obcaZmiana_ = false;
     bool odroczony_ = false;
     bool zalegly_ = false;

@@ -1,6 +1,7 @@
 #include "suite/trisko/Obszary.h"
 
 #include <chrono>
+#include <exception>
 #include <map>
 #include <set>
 #include <thread>
@@ -28,6 +29,11 @@ using runtime::Value;
 
 struct Obszar {
     Obszar(int n, std::shared_ptr<OtwartaTabela> tab) : numer(n), t(std::move(tab)), rek(t->tabela()) {}
+    // An area of a closed one, its record buffer kept.
+    Obszar(int n, std::shared_ptr<OtwartaTabela> tab, dbf::Rekord bufor)
+        : numer(n), t(std::move(tab)), rek(std::move(bufor)) {
+        rek.dlaTabeli(t->tabela());
+    }
     int numer;
     std::shared_ptr<OtwartaTabela> t;
     dbf::Rekord rek;  // number 0: the phantom record past the end
@@ -50,7 +56,10 @@ struct Obszar {
 };
 
 struct Srodowisko {
-    std::map<int, std::unique_ptr<Obszar>> obszary;
+    using Obszary = std::map<int, std::unique_ptr<Obszar>>;
+    Obszary obszary;
+    // The last area closed, without its table: the next open takes its memory.
+    Obszary::node_type zapas;
     int biezacy = 1;
     int nastepny = 1;
     std::function<void()> oczekiwanie;
@@ -67,10 +76,15 @@ Obszar* obszar(int n) {
     return it == s.obszary.end() ? nullptr : it->second.get();
 }
 
+void poZaKoncem(Obszar& o);
+
 // The current area as it is, positioned or not: for what does not depend on the record.
 Obszar& obszarBiezacy() {
     Obszar* o = obszar(sr().biezacy);
     if (!o) throw BladWykonania("W obszarze roboczym " + std::to_string(sr().biezacy) + " nie ma otwartej tabeli.");
+    // Its record gone from the table (an append whose write failed): past the end.
+    if (o->rek.numer() > o->t->tabela().liczbaRekordow()) [[unlikely]]
+        poZaKoncem(*o);
     return *o;
 }
 
@@ -126,6 +140,17 @@ void naFantom(Obszar& o) {
     if (o.rek.numer() != 0) o.t->zapiszOdlozony(o.rek.numer());
     o.rek.wyczysc();
     o.eof = true;
+    o.pozWazna = false;
+    o.wersja = o.t->wersja();
+}
+
+void poZaKoncem(Obszar& o) {
+    const uint32_t liczba = o.t->tabela().liczbaRekordow();
+    for (auto it = o.blokady.upper_bound(liczba); it != o.blokady.end(); it = o.blokady.erase(it))
+        o.t->odblokuj(*it);
+    o.rek.wyczysc();
+    o.eof = true;
+    o.found = false;
     o.pozWazna = false;
     o.wersja = o.t->wersja();
 }
@@ -256,9 +281,18 @@ size_t indeksPola(Obszar& o, std::string_view nazwa) {
     return *i;
 }
 
+// Every lock goes, even when the write of a record fails; the first failure is raised after.
 void zwolnijBlokady(Obszar& o) {
-    for (uint32_t r : o.blokady) o.t->odblokuj(r);
+    std::exception_ptr blad;
+    for (uint32_t r : o.blokady) {
+        try {
+            o.t->odblokuj(r);
+        } catch (const BladWykonania&) {
+            if (!blad) blad = std::current_exception();
+        }
+    }
     o.blokady.clear();
+    if (blad) std::rethrow_exception(blad);
 }
 
 }  // namespace
@@ -269,11 +303,20 @@ int OtworzPlikWObszarze(const std::filesystem::path& plikDbf, std::optional<int>
     t.wartosc()->odswiezJesliZmieniona();
     auto& s = sr();
     int n = s.nastepny++;
-    auto o = std::make_unique<Obszar>(n, t.wartosc());
+    Srodowisko::Obszary::node_type wezel = std::move(s.zapas);
+    if (wezel) {
+        wezel.key() = n;
+        *wezel.mapped() = Obszar(n, std::move(t.wartosc()), std::move(wezel.mapped()->rek));
+    } else {
+        Srodowisko::Obszary jeden;
+        jeden.emplace(n, std::make_unique<Obszar>(n, std::move(t.wartosc())));
+        wezel = jeden.extract(jeden.begin());
+    }
+    Obszar& o = *wezel.mapped();
     int p = porzadek.value_or(1);
-    o->porzadek = o->t->maPorzadek(p) ? p : 0;
-    o->doGory = true;
-    s.obszary[n] = std::move(o);
+    o.porzadek = o.t->maPorzadek(p) ? p : 0;
+    o.doGory = true;
+    s.obszary.insert(s.obszary.end(), std::move(wezel));
     s.biezacy = n;
     return n;
 }
@@ -282,19 +325,37 @@ void ZamknijObszar() {
     auto& s = sr();
     auto it = s.obszary.find(s.biezacy);
     if (it == s.obszary.end()) return;
-    zwolnijBlokady(*it->second);
-    if (it->second->rek.numer() != 0) it->second->t->zapiszOdlozony(it->second->rek.numer());
-    s.obszary.erase(it);
+    // Closed even when its record cannot be written; the failure is raised after.
+    struct Zapas {
+        Srodowisko::Obszary::node_type wezel;
+        ~Zapas() {
+            // The table goes with the area; the memory stays for the next one.
+            Obszar& o = *wezel.mapped();
+            o.t.reset();
+            o.filtr.reset();
+            sr().zapas = std::move(wezel);
+        }
+    } zapas{s.obszary.extract(it)};
+    Obszar& o = *zapas.wezel.mapped();
+    zwolnijBlokady(o);
+    if (o.rek.numer() != 0) o.t->zapiszOdlozony(o.rek.numer());
 }
 
 void ZamknijWszystkieObszary() {
     auto& s = sr();
-    for (auto& [n, o] : s.obszary) {
-        zwolnijBlokady(*o);
-        o->t->zapiszOdlozone();
-    }
-    s.obszary.clear();
+    std::map<int, std::unique_ptr<Obszar>> obszary;
+    obszary.swap(s.obszary);
     s.biezacy = 1;
+    std::exception_ptr blad;
+    for (auto& [n, o] : obszary) {
+        try {
+            zwolnijBlokady(*o);
+            o->t->zapiszOdlozone();
+        } catch (const BladWykonania&) {
+            if (!blad) blad = std::current_exception();
+        }
+    }
+    if (blad) std::rethrow_exception(blad);
 }
 
 void Select(int n) { sr().biezacy = n; }

@@ -95,6 +95,14 @@ OtwartaTabela::~OtwartaTabela() {
 
 void OtwartaTabela::blad(const runtime::Blad& b) const { throw runtime::BladWykonania(b.komunikat); }
 
+void OtwartaTabela::bladZapisu(const runtime::Blad& b) {
+    // Appends that did not reach the file are counted no more: what waited for them goes, and the
+    // indexes and every area take the table again as the file holds it.
+    odlozone_.erase(odlozone_.upper_bound(tabela_->liczbaRekordow()), odlozone_.end());
+    przebudujIndeksy();
+    blad(b);
+}
+
 void OtwartaTabela::kluczSortowania(int n, const dbf::Rekord& rekord, std::string& out) const {
     klucz(n).kluczSortowania(rekord, out);
 }
@@ -195,15 +203,22 @@ bool OtwartaTabela::czytajOdlozony(uint32_t numer, dbf::Rekord& rekord) const {
 
 void OtwartaTabela::zapiszOdlozony(uint32_t numer) {
     auto it = odlozone_.find(numer);
-    if (it == odlozone_.end()) return;
+    if (it == odlozone_.end()) {
+        // A blank append left without a field written reaches the file as it stands (a group's appends
+        // wait for their block).
+        if (numer > tabela_->liczbaRekordowWPliku() && numer <= tabela_->liczbaRekordow() &&
+            !tabela_->grupujeDopisy())
+            if (auto s = tabela_->zapiszZalegle(); !s) bladZapisu(s.blad());
+        return;
+    }
     dbf::Rekord r = std::move(it->second);
     odlozone_.erase(it);
-    if (auto s = tabela_->zapisz(r); !s) blad(s.blad());
+    if (auto s = tabela_->zapisz(r); !s) bladZapisu(s.blad());
 }
 
 void OtwartaTabela::zapiszOdlozone() {
     while (!odlozone_.empty()) zapiszOdlozony(odlozone_.begin()->first);
-    if (auto s = tabela_->zapiszZalegle(); !s) blad(s.blad());
+    if (auto s = tabela_->zapiszZalegle(); !s) bladZapisu(s.blad());
     // The header's counter and date follow the records; a failure to write them loses nothing of the
     // records.
     tabela_->zapiszNaglowekZalegly();
@@ -233,7 +248,7 @@ void OtwartaTabela::zapisz(const dbf::Rekord& przed, const dbf::Rekord& po, std:
 void OtwartaTabela::dopisz(dbf::Rekord& rekord, bool doWypelnienia) {
     uint32_t przed = tabela_->liczbaRekordow();
     const bool odlozony = doWypelnienia && !runtime::pub().host.wersjaSieciowa;
-    if (auto s = odlozony ? tabela_->dopiszOdlozony(rekord) : tabela_->dopisz(rekord); !s) blad(s.blad());
+    if (auto s = odlozony ? tabela_->dopiszOdlozony(rekord) : tabela_->dopisz(rekord); !s) bladZapisu(s.blad());
     ++wersja_;
     oznaczZmianeTabel();
     if (rekord.numer() != przed + 1) {
@@ -258,7 +273,7 @@ void OtwartaTabela::usun(dbf::Rekord& rekord) {
     if (rekord.usuniety()) return;
     zapiszOdlozony(rekord.numer());
     dbf::Rekord przed = rekord;
-    if (auto s = tabela_->usun(rekord); !s) blad(s.blad());
+    if (auto s = tabela_->usun(rekord); !s) bladZapisu(s.blad());
     ++wersja_;
     oznaczZmianeTabel();
     if (czekaNaIndeksy(rekord.numer())) return;  // placed later as deleted: in no index
@@ -290,7 +305,16 @@ bool OtwartaTabela::zablokuj(uint32_t numer) {
 }
 
 void OtwartaTabela::odblokuj(uint32_t numer) {
-    zapiszOdlozony(numer);
+    try {
+        zapiszOdlozony(numer);
+    } catch (const runtime::BladWykonania&) {
+        zwolnij(numer);
+        throw;
+    }
+    zwolnij(numer);
+}
+
+void OtwartaTabela::zwolnij(uint32_t numer) {
     auto it = blokady_.find(numer);
     if (it == blokady_.end()) return;
     if (--it->second.liczba > 0) return;

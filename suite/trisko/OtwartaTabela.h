@@ -74,6 +74,7 @@ public:
 
     // Record locks counted per process: the kernel lock goes only when no area holds the record.
     bool zablokuj(uint32_t numer);  // try once
+    // Writes what waits of the record, then releases it (released also when the write fails).
     void odblokuj(uint32_t numer);
 
 private:
@@ -85,6 +86,9 @@ private:
     bool czekaNaIndeksy(uint32_t numer) const;
     void wIndeksach(const dbf::Rekord* przed, const dbf::Rekord* po, std::optional<size_t> pole = std::nullopt);
     [[noreturn]] void blad(const runtime::Blad& b) const;
+    // A write of the file failed: the table is taken again as the file holds it, then b is raised.
+    [[noreturn]] void bladZapisu(const runtime::Blad& b);
+    void zwolnij(uint32_t numer);
 
     std::unique_ptr<dbf::Tabela> tabela_;
     std::filesystem::path sciezka_;

@@ -24,9 +24,24 @@ struct Wpis {
 };
 
 struct Pula {
-    std::map<std::string, Wpis, std::less<>> pliki;  // by the normalised absolute path
+    using Pliki = std::map<std::string, Wpis, std::less<>>;
+    Pliki pliki;  // by the normalised absolute path
     std::map<std::string, std::string, std::less<>> normalne;  // absolute path as given -> normalised
     uint64_t licznik = 0;
+    // The file of the last path asked for, as given (a table reopened again and again).
+    std::string ostatniaSciezka;
+    Pliki::iterator ostatni = pliki.end();
+    void usun(Pliki::iterator it) {
+        if (it == ostatni) ostatni = pliki.end();
+        pliki.erase(it);
+    }
+    void usun(const std::string& k) {
+        if (auto it = pliki.find(k); it != pliki.end()) usun(it);
+    }
+    void wyczysc() {
+        pliki.clear();
+        ostatni = pliki.end();
+    }
 };
 
 Pula& pula() {
@@ -56,7 +71,7 @@ void ogranicz(Pula& p) {
                 (najstarszy == p.pliki.end() || it->second.uzycie < najstarszy->second.uzycie))
                 najstarszy = it;
         if (najstarszy == p.pliki.end()) return;
-        p.pliki.erase(najstarszy);
+        p.usun(najstarszy);
     }
 }
 
@@ -64,18 +79,28 @@ void ogranicz(Pula& p) {
 
 runtime::Wynik<std::shared_ptr<OtwartaTabela>> PulaZbiorow::pobierz(const std::filesystem::path& plikDbf) {
     auto& p = pula();
-    const std::string& k = kluczSciezki(plikDbf);
     // A single-user installation shares its files with no other process, and this process forgets a
     // file before it deletes or replaces it: a file held is still the file of its path.
-    if (!runtime::pub().host.wersjaSieciowa) {
+    const bool sam = !runtime::pub().host.wersjaSieciowa;
+    if (sam && p.ostatni != p.pliki.end() && p.ostatniaSciezka == plikDbf.native()) {
+        p.ostatni->second.uzycie = ++p.licznik;
+        return p.ostatni->second.tabela;
+    }
+    const std::string& k = kluczSciezki(plikDbf);
+    if (sam) {
         if (auto it = p.pliki.find(k); it != p.pliki.end()) {
             it->second.uzycie = ++p.licznik;
+            // A relative path names another file once the working directory changes.
+            if (!plikDbf.native().empty() && plikDbf.native()[0] == '/') {
+                p.ostatni = it;
+                p.ostatniaSciezka = plikDbf.native();
+            }
             return it->second.tabela;
         }
     }
     struct stat st = {};
     if (::stat(k.c_str(), &st) != 0) {
-        p.pliki.erase(k);
+        p.usun(k);
         return runtime::Blad{"Nie można otworzyć tabeli " + plikDbf.string() + ": plik nie istnieje."};
     }
     auto it = p.pliki.find(k);
@@ -85,7 +110,7 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> PulaZbiorow::pobierz(const std::f
             return it->second.tabela;
         }
         // Replaced by another process: areas still on the old file keep it until they close.
-        p.pliki.erase(it);
+        p.usun(it);
     }
     const DefinicjaTabeli* definicja = Definicja(plikDbf.stem().string());
     // The same file by another path (a link): one open file, or the two would hide each other's writes.
@@ -106,7 +131,7 @@ runtime::Wynik<std::shared_ptr<OtwartaTabela>> PulaZbiorow::pobierz(const std::f
 void PulaZbiorow::zapomnij(const std::filesystem::path& plikDbf) {
     ZapomnijPolozenia();
     auto& p = pula();
-    p.pliki.erase(kluczSciezki(plikDbf));
+    p.usun(kluczSciezki(plikDbf));
 }
 
 void PulaZbiorow::zapiszWszystko() {
@@ -117,6 +142,7 @@ void PulaZbiorow::zwolnijNieuzywane() {
     auto& p = pula();
     for (auto it = p.pliki.begin(); it != p.pliki.end();) {
         if (it->second.tabela.use_count() == 1) {
+            if (it == p.ostatni) p.ostatni = p.pliki.end();
             it = p.pliki.erase(it);
         } else {
             ++it;
@@ -125,10 +151,15 @@ void PulaZbiorow::zwolnijNieuzywane() {
 }
 
 void PulaZbiorow::zamknijWszystkie() {
+    // The files are let go even when a record waiting for one cannot be written; the failure is raised
+    // after.
+    struct Zwolnij {
+        ~Zwolnij() {
+            ZapomnijPolozenia();
+            pula().wyczysc();
+        }
+    } zwolnij;
     ZamknijWszystkieObszary();
-    ZapomnijPolozenia();
-    auto& p = pula();
-    p.pliki.clear();
 }
 
 }  // namespace trisko

@@ -213,15 +213,28 @@ runtime::Wynik<std::filesystem::path> szukajTabeli(const std::filesystem::path& 
 
 namespace {
 
-runtime::Wynik<std::filesystem::path> znajdzWKatalogu(const std::string& katalog, std::string_view nazwa) {
-    if (runtime::pub().host.wersjaSieciowa) return szukajTabeli(katalog, nazwa);
-    // By the name as spelled: another spelling of one table is one more entry for the same file.
+// By the name as spelled: another spelling of one table is one more entry for the same file.
+const std::string& kluczPolozenia(const std::string& katalog, std::string_view nazwa) {
     static std::string klucz;
     klucz.assign(katalog);
     klucz += '/';
     klucz += nazwa;
+    return klucz;
+}
+
+// The file of a table found before, single-user installation; null when not known.
+const std::filesystem::path* znanaTabela(const std::string& katalog, std::string_view nazwa) {
+    if (runtime::pub().host.wersjaSieciowa) return nullptr;
     auto& p = polozenia();
-    if (auto it = p.find(klucz); it != p.end()) return it->second;
+    auto it = p.find(kluczPolozenia(katalog, nazwa));
+    return it == p.end() ? nullptr : &it->second;
+}
+
+runtime::Wynik<std::filesystem::path> znajdzWKatalogu(const std::string& katalog, std::string_view nazwa) {
+    if (runtime::pub().host.wersjaSieciowa) return szukajTabeli(katalog, nazwa);
+    if (const auto* znana = znanaTabela(katalog, nazwa)) return *znana;
+    const std::string& klucz = kluczPolozenia(katalog, nazwa);
+    auto& p = polozenia();
     auto plik = szukajTabeli(katalog, nazwa);
     if (plik && !plik.wartosc().empty()) p.emplace(klucz, plik.wartosc());
     return plik;
@@ -253,6 +266,8 @@ int OtworzZbior(const std::filesystem::path& nazwa, std::optional<int> porzadek)
     if (zKatalogiem) podany = nazwa.parent_path();
     const std::filesystem::path& katalog = zKatalogiem ? podany : KatalogTabeli(nazwa.native());
     const std::string tabela = zKatalogiem ? nazwa.filename().string() : nazwa.native();
+    // Found before: opened by the path kept, without a copy of it.
+    if (const auto* znana = znanaTabela(katalog.native(), tabela)) return OtworzPlikWObszarze(*znana, porzadek);
     auto plik = ZnajdzTabele(katalog, tabela);
     if (!plik) throw BladWykonania(plik.blad().komunikat);
     if (plik.wartosc().empty()) {
