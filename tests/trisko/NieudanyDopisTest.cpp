@@ -20,6 +20,7 @@
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
 #include "tests/support/trisko/SrodowiskoTabel.h"
+#include "tests/trisko/StanPliku.h"
 
 namespace {
 
@@ -65,19 +66,7 @@ protected:
         plik = utworz("AMORTYZ");
         for (const char* nr : {"C", "A"}) dopiszDo("AMORTYZ", {{"NR_INWEN", nr}, {"MSC_AMO", 4}});
     }
-    // The count and NR_INWEN/MSC_AMO of each record, as a process opening the file now reads them.
-    std::string wPliku() const {
-        auto t = dbf::Tabela::otworz(plik);
-        if (!t.ok()) return "błąd: " + t.blad().komunikat;
-        dbf::Rekord r(*t.wartosc());
-        std::string widok = std::to_string(t.wartosc()->liczbaRekordow()) + ":";
-        for (uint32_t n = 1; n <= t.wartosc()->liczbaRekordow(); ++n) {
-            if (!t.wartosc()->czytaj(n, r).ok()) return widok + " błąd odczytu";
-            widok += " " + runtime::RTrim(r.surowe(*t.wartosc()->indeksPola("NR_INWEN"))) + "/" +
-                     runtime::AllTrim(r.surowe(*t.wartosc()->indeksPola("MSC_AMO")));
-        }
-        return widok;
-    }
+    std::string wPliku() const { return testy::stanPlikuAmortyzacji(plik); }
     std::filesystem::path plik;
 };
 
