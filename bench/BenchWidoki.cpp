@@ -4,6 +4,7 @@
 //   register_open      the register opened, its first screen painted;
 //   register_scroll    ten pages down in the open register, each painted;
 //   register_pdf       "Drukuj" in the register: the whole register to PDF;
+//   register_pdf_network  the same in the network version (other stations may change the tables);
 //   documents_pdf, plan_pdf, annual_table_pdf, statement_pdf
 //                      the list of documents, the plan, the annual table and the statement to PDF
 //                      ("Drukuj listę", "Drukuj", "Drukuj tabelę", "Drukuj");
@@ -359,6 +360,10 @@ void wydruk(benchmark::State& state, int n, const std::function<std::shared_ptr<
 }
 
 void BM_RejestrWydruk(benchmark::State& s, int n) { wydruk(s, n, zRejestru("PlanEwidencjiSrodkowTrwalych"), "Drukuj"); }
+void BM_RejestrWydrukSieciowy(benchmark::State& s, int n) {
+    wydruk(s, n, [] { runtime::pub().host.wersjaSieciowa = true; return zRejestru("PlanEwidencjiSrodkowTrwalych")(); }, "Drukuj");
+    runtime::pub().host.wersjaSieciowa = false;
+}
 void BM_DokumentyWydruk(benchmark::State& s, int n) {
     wydruk(s, n, zRejestru("PlanDokumentowSrodkowTrwalych"), QStringLiteral("Drukuj listę"));
 }
@@ -465,7 +470,8 @@ int main(int argc, char** argv) {
     // Grouped by register, so that each is generated once.
     const std::pair<const char*, Przypadek> przypadki[] = {
         {"register_open", BM_RejestrOtwarcie},     {"register_scroll", BM_RejestrPrzewijanie},
-        {"register_pdf", BM_RejestrWydruk},        {"documents_open", BM_DokumentyOtwarcie},
+        {"register_pdf", BM_RejestrWydruk},        {"register_pdf_network", BM_RejestrWydrukSieciowy},
+        {"documents_open", BM_DokumentyOtwarcie},
         {"documents_pdf", BM_DokumentyWydruk},     {"plan_pdf", BM_PlanWydruk},
         {"annual_table_pdf", BM_TabelaWydruk},     {"statement_pdf", BM_ZestawienieWydruk},
         {"plan_open", BM_PlanOtwarcie},            {"annual_table_open", BM_TabelaOtwarcie},

@@ -463,7 +463,7 @@ double FunkcjeAmortyzacji::WartoscInwentarzowa(std::string_view cNrInwen, double
 
 FunkcjeAmortyzacji::ZmianyWszystkichSrodkow::ZmianyWszystkichSrodkow() {
     const runtime::Publiczne& p = runtime::pub();
-    if (p.host.wersjaSieciowa || wszystkieZmiany()) return;
+    if (wszystkieZmiany()) return;
     WszystkieZmiany w;
     w.cKorzen = p.KatalogKorzenia;
     w.nRok = p.RokKsiegowy;

@@ -67,9 +67,10 @@ public:
     static bool BylaAmortyzacjaDlaSrodka(std::string_view cNrInwen);
     // While one lives, the start values are worked out from the documents of every year read once, a
     // year's table in one pass, rather than asset by asset: for a build or a printout that asks for many
-    // assets of the year and changes no document meanwhile. Nothing changes in the network version, where another user
-    // may change the documents, nor when a table of a year cannot be read (each asset then reads it and
-    // reports it as before).
+    // assets of the year and changes no document meanwhile. In the network version every row then shows
+    // the documents as they stood when it began (one state for the whole build, where asking asset by
+    // asset would mix states if another user added a document meanwhile). Nothing changes when a table
+    // of a year cannot be read (each asset then reads it and reports it as before).
     class ZmianyWszystkichSrodkow {
     public:
         ZmianyWszystkichSrodkow();

@@ -34,6 +34,8 @@
 #include "suite/runtime/Rejestr.h"
 #include "suite/runtime/Tekst.h"
 #include "suite/trisko/BlokPola.h"
+#include "suite/dbf/Rekord.h"
+#include "suite/dbf/Tabela.h"
 #include "suite/trisko/Obszary.h"
 #include "suite/trisko/PulaZbiorow.h"
 #include "suite/trisko/Tabele.h"
@@ -759,6 +761,42 @@ TEST_F(KartotekaSrodowisko, WydrukZPostepemLiczyDokumentyKazdegoRoku) {
     t = drukuj();
     for (const char* s : {"12 750,00", "11 750,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     EXPECT_EQ(t.find("12 500,00"), std::string::npos) << t;
+    EXPECT_TRUE(komunikaty.wszystkie().empty());
+}
+
+// In the network version too the printout reads the documents once, as they stand when it begins: a
+// document another station adds to the file between two printouts counts in the next one.
+TEST_F(KartotekaSrodowisko, WydrukWSieciLiczyDokumentInnegoStanowiska) {
+    runtime::pub().host.wersjaSieciowa = true;
+    K& w = otworz();
+    auto drukuj = [&] {
+        for (const auto& p : wydruki()) std::filesystem::remove(p);
+        trisko::Select(0);
+        QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+        const auto pliki = wydruki();
+        EXPECT_EQ(pliki.size(), 1u);
+        return pliki.empty() ? std::string() : tekstPdf(pliki[0]);
+    };
+    std::string t = drukuj();
+    for (const char* s : {"12 000,00", "11 000,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    for (const char* s : {"12 250,00", "11 250,00"}) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+
+    // The other station writes the file itself, count and change counter included.
+    const auto plik = trisko::ZnajdzTabele(runtime::pub().KatalogDanych, "DOKUMENT");
+    ASSERT_TRUE(plik.ok() && !plik.wartosc().empty());
+    auto inna = dbf::Tabela::otworz(plik.wartosc());
+    ASSERT_TRUE(inna.ok()) << inna.blad().komunikat;
+    dbf::Tabela& d = *inna.wartosc();
+    dbf::Rekord r(d);
+    ASSERT_TRUE(r.ustawTekst(*d.indeksPola("DOKUMENT"), "PK").ok());
+    ASSERT_TRUE(r.ustawTekst(*d.indeksPola("NR_INWEN"), "ST/001").ok());
+    ASSERT_TRUE(r.ustawDate(*d.indeksPola("DATA_DOK"), Data::z(2, 6, RokBiezacy)).ok());
+    ASSERT_TRUE(r.ustawLiczbe(*d.indeksPola("ZM_WINWEN"), 250.0).ok());
+    ASSERT_TRUE(d.dopisz(r).ok());
+    inna.wartosc().reset();
+
+    t = drukuj();
+    for (const char* s : {"12 250,00", "11 250,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
 
