@@ -227,6 +227,11 @@ double Kroj::szerokoscGlifu(uint16_t glif) const {
 }
 
 Kroj::Znak Kroj::wyszukaj(char32_t c) const {
+    if (drukowanyJakOdstep(c)) {
+        const Znak z = znak(U' ');
+        bmp_[c] = z;
+        return z;
+    }
     if (c >= 0x10000)
         if (auto it = poza_.constFind(c); it != poza_.cend()) return *it;
     QChar znaki[2];
@@ -332,7 +337,7 @@ void PlikPdf::tekst(const Kroj& k, double punkty, double xt, double yt, std::str
     for (size_t i = 0; i < t.size();) {
         const char32_t znak = nastepnyZnak(t, i);
         const uint16_t g = k.znak(znak).glif;
-        if (g < c.znaki.size() && !c.znaki[g]) c.znaki[g] = g == 0 ? U'\uFFFD' : znak;
+        if (g < c.znaki.size() && !c.znaki[g]) c.znaki[g] = g == 0 ? U'\uFFFD' : drukowanyJakOdstep(znak) ? U' ' : znak;
         hex16(tresc_, g);
     }
     tresc_ += "> Tj\n";

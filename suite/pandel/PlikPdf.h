@@ -38,6 +38,10 @@ inline char32_t nastepnyZnak(std::string_view t, size_t& i) {
     return dalszych || u > 0x10FFFF ? U'\uFFFD' : u;
 }
 
+// A control character (a tab, a line break in a one-line text, a carriage return of a memo) prints as
+// a blank, as it reads back.
+inline bool drukowanyJakOdstep(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
+
 // One face of DejaVu Sans, the printouts' font: every Polish letter, and it may be embedded. A
 // character's glyph and advance are looked up once and kept, so a text is measured and drawn with table
 // lookups and no shaping (no kerning: what is measured is what is drawn). Lengths are in ems.

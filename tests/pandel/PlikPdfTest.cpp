@@ -251,6 +251,30 @@ TEST_F(Znaki, BrakujacyGlifNiePsujePliku) {
     EXPECT_GT(ciemnych(plik, 1, 34, 58, 160, 17), 100);
 }
 
+// Control characters (a tab, a memo's CR LF in the one-line page head, a line break in the title) print
+// as blanks and read back as blanks, not as missing glyphs.
+TEST_F(Znaki, ZnakiSterujaceJakOdstepy) {
+    pandel::Raport r;
+    r.firma = "Firma\r\nDruga";
+    r.tytul = "Tytuł\tpo tabulatorze";
+    r.kolumny.push_back({{"Opis"}, 30, pandel::Wyrownanie::DoLewej});
+    r.wiersze.push_back({"Linia 1\r\nLinia 2\tdalej\x7f koniec"});
+    const auto plik = korzen / "sterujace.pdf";
+    ASSERT_TRUE(pandel::ZapiszPdf(r, plik));
+    const std::string t = testy::tekstPdf(plik);
+    EXPECT_EQ(t.find("\xEF\xBF\xBD"), std::string::npos) << t;
+    for (const char* tekst : {"Firma Druga", "Tytuł po tabulatorze", "Linia 1", "Linia 2 dalej koniec"})
+        EXPECT_NE(t.find(tekst), std::string::npos) << tekst << "\n" << t;
+    // Drawn as the same report with blanks in their place: no missing glyph's box anywhere on the page.
+    pandel::Raport odstepy = r;
+    odstepy.firma = "Firma  Druga";
+    odstepy.tytul = "Tytuł po tabulatorze";
+    odstepy.wiersze = {{"Linia 1\nLinia 2 dalej  koniec"}};
+    const auto wzor = korzen / "odstepy.pdf";
+    ASSERT_TRUE(pandel::ZapiszPdf(odstepy, wzor));
+    EXPECT_EQ(ciemnych(plik, 1, 0, 0, 595, 842), ciemnych(wzor, 1, 0, 0, 595, 842));
+}
+
 // The preview lays the report out as the file does: the same pages.
 TEST_F(Znaki, PodgladMaTyleStronCoPlik) {
     pandel::Raport r = raport({"", 400, 3, false});
