@@ -100,6 +100,15 @@ protected:
     void dokument(const char* cTyp, const char* cNr) {
         dopiszDo("DOKUMENT", {{"DOKUMENT", cTyp}, {"NR_INWEN", cNr}, {"DATA_DOK", Data::z(3, 3, 2025)}});
     }
+    // "Drukuj" of the register, earlier printouts removed first: the text of the one PDF it writes.
+    std::string drukujRejestr(K& w) {
+        for (const auto& p : wydruki()) std::filesystem::remove(p);
+        trisko::Select(0);
+        QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+        const auto pliki = wydruki();
+        EXPECT_EQ(pliki.size(), 1u);
+        return pliki.empty() ? std::string() : tekstPdf(pliki[0]);
+    }
     // The view on record n of its list.
     K& naRekordzie(int n) {
         K& w = widok ? *widok : otworz();
@@ -743,16 +752,12 @@ TEST_F(KartotekaSrodowisko, WydrukZPostepemLiczyDokumentyKazdegoRoku) {
              2023);
     K& w = otworz();
     auto drukuj = [&] {
-        for (const auto& p : wydruki()) std::filesystem::remove(p);
         testy::PostepWTrakcie wTrakcie;
-        trisko::Select(0);
-        QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
+        std::string t = drukujRejestr(w);
         EXPECT_TRUE(wTrakcie.obsluzonePodczasPostepu);
         EXPECT_TRUE(wTrakcie.modalny);
         EXPECT_TRUE(okna<velmor::OknoPostepu>().empty());
-        const auto pliki = wydruki();
-        EXPECT_EQ(pliki.size(), 1u);
-        return pliki.empty() ? std::string() : tekstPdf(pliki[0]);
+        return t;
     };
     std::string t = drukuj();
     for (const char* s : {"12 500,00", "11 500,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
@@ -769,15 +774,7 @@ TEST_F(KartotekaSrodowisko, WydrukZPostepemLiczyDokumentyKazdegoRoku) {
 TEST_F(KartotekaSrodowisko, WydrukWSieciLiczyDokumentInnegoStanowiska) {
     runtime::pub().host.wersjaSieciowa = true;
     K& w = otworz();
-    auto drukuj = [&] {
-        for (const auto& p : wydruki()) std::filesystem::remove(p);
-        trisko::Select(0);
-        QTest::mouseClick(testy::fokus(*w.Ramka->przyciski()[3]), Qt::LeftButton);
-        const auto pliki = wydruki();
-        EXPECT_EQ(pliki.size(), 1u);
-        return pliki.empty() ? std::string() : tekstPdf(pliki[0]);
-    };
-    std::string t = drukuj();
+    std::string t = drukujRejestr(w);
     for (const char* s : {"12 000,00", "11 000,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     for (const char* s : {"12 250,00", "11 250,00"}) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
 
@@ -795,7 +792,7 @@ TEST_F(KartotekaSrodowisko, WydrukWSieciLiczyDokumentInnegoStanowiska) {
     ASSERT_TRUE(d.dopisz(r).ok());
     inna.wartosc().reset();
 
-    t = drukuj();
+    t = drukujRejestr(w);
     for (const char* s : {"12 250,00", "11 250,00"}) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     EXPECT_TRUE(komunikaty.wszystkie().empty());
 }
